@@ -1,0 +1,126 @@
+#include "platform/core/settings.h"
+
+#include <mutex>
+
+#include "platform/core/ascii.h"
+#include "platform/core/files.h"
+#include "platform/core/json.h"
+#include "platform/core/log.h"
+#include "platform/core/number_text.h"
+
+namespace engine {
+namespace {
+
+using SettingsMap = std::map<std::string, std::string, std::less<>>;
+
+// SDK worker threads read settings, so every access takes the lock.
+struct SettingsState {
+  std::mutex mutex;
+  SettingsMap values;
+};
+
+SettingsState& State() {
+  static SettingsState state;
+  return state;
+}
+
+std::string ScalarText(const Value& v) {
+  switch (v.GetKind()) {
+    case Value::Kind::Null: return {};
+    case Value::Kind::Bool: return v.AsBool() ? "true" : "false";
+    case Value::Kind::Int: return std::to_string(v.AsInt());
+    case Value::Kind::Double: return ShortestText(v.AsDouble());
+    case Value::Kind::String: return v.AsString();
+    // A list stays whole, as its JSON text, for the reader to parse.
+    case Value::Kind::Array: return DumpJson(v);
+    case Value::Kind::Object: break;
+  }
+  return {};
+}
+
+void Flatten(const Value& object, const std::string& prefix, SettingsMap& out) {
+  for (const ValueMember& member : object.AsObject()) {
+    std::string key = prefix.empty() ? member.first : prefix + "." + member.first;
+    if (member.second.IsObject()) {
+      Flatten(member.second, key, out);
+    } else {
+      out.insert_or_assign(std::move(key), ScalarText(member.second));
+    }
+  }
+}
+
+}  // namespace
+
+namespace Settings {
+
+bool LoadFile(const std::string& path) {
+  const std::optional<std::string> text = ReadFile(path);
+  if (!text) {
+    Log::Error("Settings: cannot read " + path);
+    return false;
+  }
+  // Flatten into a side map first so a bad file changes nothing.
+  SettingsMap loaded;
+  try {
+    const Value root = ParseJson(*text);
+    if (!root.IsObject()) {
+      Log::Error("Settings: " + path + " must hold a JSON object, found " + Value::KindName(root.GetKind()));
+      return false;
+    }
+    Flatten(root, {}, loaded);
+  } catch (const JsonError& e) {
+    // The message carries the line and column.
+    Log::Error("Settings: cannot parse " + path + ": " + e.what());
+    return false;
+  }
+  SettingsState& state = State();
+  std::lock_guard<std::mutex> lock(state.mutex);
+  for (auto& [key, value] : loaded) state.values.insert_or_assign(key, std::move(value));
+  return true;
+}
+
+void Set(std::string key, std::string value) {
+  SettingsState& state = State();
+  std::lock_guard<std::mutex> lock(state.mutex);
+  state.values.insert_or_assign(std::move(key), std::move(value));
+}
+
+void Clear() {
+  SettingsState& state = State();
+  std::lock_guard<std::mutex> lock(state.mutex);
+  state.values.clear();
+}
+
+std::optional<std::string> Find(std::string_view key) {
+  SettingsState& state = State();
+  std::lock_guard<std::mutex> lock(state.mutex);
+  auto it = state.values.find(key);
+  if (it == state.values.end()) return std::nullopt;
+  return it->second;
+}
+
+std::string GetString(std::string_view key, std::string_view fallback) {
+  std::optional<std::string> value = Find(key);
+  return value ? std::move(*value) : std::string(fallback);
+}
+
+bool GetBool(std::string_view key, bool fallback) {
+  const std::optional<std::string> value = Find(key);
+  if (!value) return fallback;
+  for (const char* yes : {"true", "1", "yes"}) {
+    if (EqualsIgnoreCase(*value, yes)) return true;
+  }
+  for (const char* no : {"false", "0", "no"}) {
+    if (EqualsIgnoreCase(*value, no)) return false;
+  }
+  return fallback;
+}
+
+double GetDouble(std::string_view key, double fallback) {
+  const std::optional<std::string> value = Find(key);
+  if (!value) return fallback;
+  return ParseDoubleText(*value).value_or(fallback);
+}
+
+}  // namespace Settings
+}  // namespace engine

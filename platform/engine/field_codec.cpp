@@ -1,0 +1,73 @@
+#include "platform/engine/field_codec.h"
+
+namespace engine {
+
+namespace detail {
+double ReadNumber(const Value& v, FieldReader& r) {
+  if (!v.IsNumber()) r.Fail(std::string("expected a number, found ") + Value::KindName(v.GetKind()));
+  return v.AsDouble();
+}
+
+float ReadFloatPart(const Value& v, size_t i, FieldReader& r) {
+  PathScope scope(r, "[" + std::to_string(i) + "]");
+  return static_cast<float>(ReadNumber(v[i], r));
+}
+
+namespace {
+void ExpectArray(const Value& v, size_t minSize, size_t maxSize, FieldReader& r, const char* what) {
+  if (!v.IsArray() || v.Size() < minSize || v.Size() > maxSize) {
+    r.Fail(std::string("expected ") + what);
+  }
+}
+}  // namespace
+}  // namespace detail
+
+void Codec<bool>::Read(bool& out, const Value& v, FieldReader& r) {
+  if (!v.IsBool()) r.Fail("expected true or false");
+  out = v.AsBool();
+}
+
+void Codec<std::string>::Read(std::string& out, const Value& v, FieldReader& r) {
+  if (!v.IsString()) r.Fail("expected text");
+  out = v.AsString();
+}
+
+void Codec<Vector2>::Read(Vector2& out, const Value& v, FieldReader& r) {
+  detail::ExpectArray(v, 2, 2, r, "[x, y]");
+  out = {detail::ReadFloatPart(v, 0, r), detail::ReadFloatPart(v, 1, r)};
+}
+Value Codec<Vector2>::Write(const Vector2& v, FieldWriter&) { return Value(ValueArray{Value(v.x), Value(v.y)}); }
+
+void Codec<Vector3>::Read(Vector3& out, const Value& v, FieldReader& r) {
+  detail::ExpectArray(v, 3, 3, r, "[x, y, z]");
+  out = {detail::ReadFloatPart(v, 0, r), detail::ReadFloatPart(v, 1, r), detail::ReadFloatPart(v, 2, r)};
+}
+Value Codec<Vector3>::Write(const Vector3& v, FieldWriter&) {
+  return Value(ValueArray{Value(v.x), Value(v.y), Value(v.z)});
+}
+
+void Codec<Quaternion>::Read(Quaternion& out, const Value& v, FieldReader& r) {
+  detail::ExpectArray(v, 3, 4, r, "[x, y, z] in degrees or a quaternion [x, y, z, w]");
+  if (v.Size() == 3) {
+    out = Quaternion::Euler(detail::ReadFloatPart(v, 0, r), detail::ReadFloatPart(v, 1, r),
+                            detail::ReadFloatPart(v, 2, r));
+  } else {
+    out = Quaternion(detail::ReadFloatPart(v, 0, r), detail::ReadFloatPart(v, 1, r), detail::ReadFloatPart(v, 2, r),
+                     detail::ReadFloatPart(v, 3, r))
+              .Normalized();
+  }
+}
+Value Codec<Quaternion>::Write(const Quaternion& q, FieldWriter&) {
+  return Value(ValueArray{Value(q.x), Value(q.y), Value(q.z), Value(q.w)});
+}
+
+void Codec<Color>::Read(Color& out, const Value& v, FieldReader& r) {
+  detail::ExpectArray(v, 3, 4, r, "[r, g, b] or [r, g, b, a]");
+  out = Color(detail::ReadFloatPart(v, 0, r), detail::ReadFloatPart(v, 1, r), detail::ReadFloatPart(v, 2, r),
+              v.Size() == 4 ? detail::ReadFloatPart(v, 3, r) : 1.0f);
+}
+Value Codec<Color>::Write(const Color& c, FieldWriter&) {
+  return Value(ValueArray{Value(c.r), Value(c.g), Value(c.b), Value(c.a)});
+}
+
+}  // namespace engine

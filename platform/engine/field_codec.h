@@ -1,0 +1,200 @@
+#pragma once
+// How each kind of editor-visible field is read from and written to scene
+// data. One codec per C++ field type; component and record descriptions
+// (type_registry.h) pick them by the member's type, so scenes, templates,
+// copies and plain-record files all share these rules.
+#include <array>
+#include <concepts>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <limits>
+#include <vector>
+#include "platform/core/math.h"
+#include "platform/core/value.h"
+#include "platform/engine/asset.h"
+#include "platform/engine/object.h"
+
+namespace engine {
+
+class GameObject;
+class Component;
+
+// Given to codecs while reading; knows where in the file it is.
+class FieldReader {
+ public:
+  using Resolver = Object* (*)(GameObject*);
+  virtual ~FieldReader() = default;
+  // Queues `target` to be pointed at the object named by `spec` once every
+  // object of the file exists. `resolve` maps the named object to what the
+  // handle holds (the object itself, or one of its components).
+  virtual void Reference(RefBase* target, const Value& spec, Resolver resolve, std::string_view typeName) = 0;
+  [[noreturn]] virtual void Fail(const std::string& message) = 0;
+  virtual void Push(std::string_view part) = 0;
+  virtual void Pop() = 0;
+};
+
+// Given to codecs while writing; decides how a reference is written.
+class FieldWriter {
+ public:
+  virtual ~FieldWriter() = default;
+  virtual Value Reference(const Object* target) = 0;
+};
+
+template <class T>
+struct Codec;  // static void Read(T&, const Value&, FieldReader&); static Value Write(const T&, FieldWriter&);
+
+namespace detail {
+// Resolver for a handle of type T: the named object, or its component of type T.
+template <class T>
+Object* ResolveAs(GameObject* go);
+template <class T>
+std::string_view RefTypeName();
+
+struct PathScope {
+  FieldReader& r;
+  PathScope(FieldReader& reader, std::string_view part) : r(reader) { r.Push(part); }
+  ~PathScope() { r.Pop(); }
+};
+
+double ReadNumber(const Value& v, FieldReader& r);
+float ReadFloatPart(const Value& v, size_t i, FieldReader& r);
+}  // namespace detail
+
+template <class T>
+concept Arithmetic = std::is_arithmetic_v<T> && !std::is_same_v<T, bool>;
+
+template <>
+struct Codec<bool> {
+  static void Read(bool& out, const Value& v, FieldReader& r);
+  static Value Write(const bool& v, FieldWriter&) { return Value(v); }
+  static constexpr const char* Name() { return "bool"; }
+};
+
+template <Arithmetic T>
+struct Codec<T> {
+  static void Read(T& out, const Value& v, FieldReader& r) {
+    double d = detail::ReadNumber(v, r);
+    if constexpr (std::is_integral_v<T>) {
+      if (d != static_cast<double>(static_cast<int64_t>(d))) r.Fail("expected a whole number");
+      if (d < static_cast<double>(std::numeric_limits<T>::min()) || d > static_cast<double>(std::numeric_limits<T>::max()))
+        r.Fail("number out of range");
+      out = v.IsInt() ? static_cast<T>(v.AsInt()) : static_cast<T>(d);
+    } else {
+      out = static_cast<T>(d);
+    }
+  }
+  static Value Write(const T& v, FieldWriter&) {
+    if constexpr (std::is_integral_v<T>) return Value(static_cast<int64_t>(v));
+    else if constexpr (std::is_same_v<T, float>) return Value(v);
+    else return Value(static_cast<double>(v));
+  }
+  static constexpr const char* Name() { return std::is_integral_v<T> ? "int" : "float"; }
+};
+
+template <>
+struct Codec<std::string> {
+  static void Read(std::string& out, const Value& v, FieldReader& r);
+  static Value Write(const std::string& v, FieldWriter&) { return Value(v); }
+  static constexpr const char* Name() { return "string"; }
+};
+
+// Raw data kept as written (a button's argument, for one).
+template <>
+struct Codec<Value> {
+  static void Read(Value& out, const Value& v, FieldReader&) { out = v; }
+  static Value Write(const Value& v, FieldWriter&) { return v; }
+  static constexpr const char* Name() { return "value"; }
+};
+
+// Vectors, colours and rotations are arrays of numbers; a rotation is
+// [x, y, z] in Euler degrees (or [x, y, z, w] as a quaternion).
+template <>
+struct Codec<Vector2> {
+  static void Read(Vector2& out, const Value& v, FieldReader& r);
+  static Value Write(const Vector2& v, FieldWriter&);
+  static constexpr const char* Name() { return "Vector2"; }
+};
+template <>
+struct Codec<Vector3> {
+  static void Read(Vector3& out, const Value& v, FieldReader& r);
+  static Value Write(const Vector3& v, FieldWriter&);
+  static constexpr const char* Name() { return "Vector3"; }
+};
+template <>
+struct Codec<Quaternion> {
+  static void Read(Quaternion& out, const Value& v, FieldReader& r);
+  static Value Write(const Quaternion& v, FieldWriter&);
+  static constexpr const char* Name() { return "Quaternion"; }
+};
+template <>
+struct Codec<Color> {
+  static void Read(Color& out, const Value& v, FieldReader& r);
+  static Value Write(const Color& v, FieldWriter&);
+  static constexpr const char* Name() { return "Color"; }
+};
+
+// Enumerations are stored as their number; any number of the underlying type is accepted.
+template <class T>
+  requires std::is_enum_v<T>
+struct Codec<T> {
+  static void Read(T& out, const Value& v, FieldReader& r) {
+    std::underlying_type_t<T> n{};
+    Codec<std::underlying_type_t<T>>::Read(n, v, r);
+    out = static_cast<T>(n);
+  }
+  static Value Write(const T& v, FieldWriter&) { return Value(static_cast<int64_t>(v)); }
+  static constexpr const char* Name() { return "enum"; }
+};
+
+template <class T>
+struct Codec<std::vector<T>> {
+  static void Read(std::vector<T>& out, const Value& v, FieldReader& r) {
+    if (!v.IsArray()) r.Fail("expected an array");
+    // Sized before the elements are read, so references queued into them stay put.
+    out.clear();
+    out.resize(v.Size());
+    for (size_t i = 0; i < v.Size(); ++i) {
+      detail::PathScope scope(r, "[" + std::to_string(i) + "]");
+      Codec<T>::Read(out[i], v[i], r);
+    }
+  }
+  static Value Write(const std::vector<T>& v, FieldWriter& w) {
+    Value a = Value::MakeArray();
+    for (const T& e : v) a.Push(Codec<T>::Write(e, w));
+    return a;
+  }
+  static constexpr const char* Name() { return "array"; }
+};
+
+// A handle field: null, or the path (or "#id") of an object in the same file,
+// or "template:Name" for a template file.
+template <class T>
+struct Codec<Ref<T>> {
+  static void Read(Ref<T>& out, const Value& v, FieldReader& r) {
+    out.Reset();
+    if (v.IsNull()) return;
+    r.Reference(&out, v, &detail::ResolveAs<T>, detail::RefTypeName<T>());
+  }
+  static Value Write(const Ref<T>& v, FieldWriter& w) { return w.Reference(v.get()); }
+  static constexpr const char* Name() { return "reference"; }
+};
+
+template <class T>
+struct Codec<AssetRef<T>> {
+  static void Read(AssetRef<T>& out, const Value& v, FieldReader& r) {
+    if (v.IsNull()) {
+      out = {};
+      return;
+    }
+    if (!v.IsString()) r.Fail("expected an asset name");
+    out = AssetRef<T>(v.AsString());
+  }
+  static Value Write(const AssetRef<T>& v, FieldWriter&) {
+    return v.empty() ? Value() : Value(v.name());
+  }
+  static constexpr const char* Name() { return "asset"; }
+};
+
+}  // namespace engine

@@ -1,0 +1,61 @@
+#include "platform/engine/object.h"
+
+namespace engine {
+
+namespace detail {
+namespace {
+std::vector<uint32_t>& FreeSlots() {
+  static std::vector<uint32_t> free;
+  return free;
+}
+size_t& Live() {
+  static size_t live = 0;
+  return live;
+}
+}  // namespace
+
+std::vector<ObjectSlot>& ObjectTable::Slots() {
+  static std::vector<ObjectSlot> slots(1);  // slot 0 is the empty handle
+  return slots;
+}
+
+uint32_t ObjectTable::Register(Object* object, uint32_t& generation) {
+  auto& slots = Slots();
+  auto& free = FreeSlots();
+  uint32_t slot;
+  if (!free.empty()) {
+    slot = free.back();
+    free.pop_back();
+  } else {
+    slot = static_cast<uint32_t>(slots.size());
+    slots.push_back({});
+  }
+  slots[slot].ptr = object;
+  generation = slots[slot].generation;
+  ++Live();
+  return slot;
+}
+
+void ObjectTable::Unregister(uint32_t slot) {
+  auto& slots = Slots();
+  slots[slot].ptr = nullptr;
+  ++slots[slot].generation;
+  FreeSlots().push_back(slot);
+  --Live();
+}
+
+size_t ObjectTable::LiveCount() { return Live(); }
+}  // namespace detail
+
+namespace {
+uint64_t nextInstanceId = 1;
+}
+
+Object::Object() {
+  instanceId_ = nextInstanceId++;
+  slot_ = detail::ObjectTable::Register(this, generation_);
+}
+
+Object::~Object() { detail::ObjectTable::Unregister(slot_); }
+
+}  // namespace engine

@@ -1,0 +1,81 @@
+#pragma once
+// Reading objects from scene-format data and writing them back, through
+// the component descriptions. Scene files, template files and copies
+// (Instantiate) all use these two classes.
+//
+// An object is written as:
+//   { "name": "Door", "id": "door1", "tag": "Untagged", "layer": 0 or "Ground",
+//     "active": true, "position": [x, y, z], "rotation": [x, y, z] (Euler) or [x, y, z, w],
+//     "scale": [x, y, z],
+//     "components": [ { "type": "Door", "enabled": true, "speed": 2, ... } ],
+//     "children": [ ... ] }
+// or as an instance of a template with overrides:
+//   { "template": "Car", "name": "Car 1", "position": [...],
+//     "components": [ { "type": "CarController", "maxSpeed": 30 } ], "children": [...] }
+// A reference field holds null, the path of an object of the same file from
+// one of its top-level objects ("Canvas/Dialog"), "#id", or "template:Name".
+#include <string>
+#include <vector>
+#include "platform/core/value.h"
+#include "platform/engine/field_codec.h"
+#include "platform/engine/world.h"
+
+namespace engine {
+
+class SceneReader final : public FieldReader {
+ public:
+  // Objects are created inert in `scene` (or under `parent`); the caller wakes them.
+  SceneReader(World& world, std::string fileLabel, Scene* scene, Transform* parent, bool asTemplate);
+  GameObject* ReadObject(const Value& spec);
+  std::vector<GameObject*> ReadObjects(const Value& array);
+  // Points every queued reference at its target. Throws SceneError.
+  void ResolveReferences();
+  // Destroys what was created so far (after a failure).
+  void Discard();
+
+  void Reference(RefBase* target, const Value& spec, Resolver resolve, std::string_view typeName) override;
+  [[noreturn]] void Fail(const std::string& message) override;
+  void Push(std::string_view part) override { path_.emplace_back(part); }
+  void Pop() override { path_.pop_back(); }
+
+ private:
+  struct Pending {
+    RefBase* target;
+    Value spec;
+    Resolver resolve;
+    std::string typeName;
+    std::string where;
+    size_t localBase;
+  };
+  GameObject* ReadOne(const Value& spec, Transform* parent);
+  GameObject* ReadTemplateInstance(const Value& spec, Transform* parent);
+  void ReadComponent(GameObject* go, const Value& spec);
+  GameObject* Target(const Pending& p);
+  std::string Where() const;
+
+  World& world_;
+  std::string file_;
+  Scene* scene_;
+  Transform* parent_;
+  bool asTemplate_;
+  std::vector<std::string> path_;
+  std::vector<GameObject*> created_;  // in creation order (depth first)
+  std::vector<GameObject*> tops_;
+  std::vector<std::pair<std::string, GameObject*>> ids_;
+  std::vector<Pending> pending_;
+  size_t localBase_ = 0;
+};
+
+// Writes an object and its children. References to objects inside the
+// written tree become local; others keep pointing at the same target.
+class SceneWriter final : public FieldWriter {
+ public:
+  Value WriteTree(const GameObject* root);
+  Value Reference(const Object* target) override;
+
+ private:
+  Value WriteOne(const GameObject* go);
+  std::vector<const GameObject*> order_;
+};
+
+}  // namespace engine

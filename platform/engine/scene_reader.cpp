@@ -1,0 +1,294 @@
+#include <algorithm>
+#include "platform/engine/layers.h"
+#include "platform/engine/scene_io.h"
+#include "platform/engine/type_registry.h"
+#include "platform/engine/world_impl.h"
+
+namespace engine {
+
+namespace {
+const char* const kObjectKeys[] = {"name", "id", "tag", "layer", "active", "position", "rotation", "scale",
+                                   "components", "children", "template", "$copy"};
+
+bool IsObjectKey(std::string_view k) {
+  return std::find(std::begin(kObjectKeys), std::end(kObjectKeys), k) != std::end(kObjectKeys);
+}
+}  // namespace
+
+struct GameObjectSetup {
+  static void MarkTemplate(GameObject* go) { go->isTemplate_ = true; }
+  static void SetActiveSelfRaw(GameObject* go, bool v) { go->activeSelf_ = v; }
+  static Component* AddInert(GameObject* go, const TypeInfo& type) {
+    std::unique_ptr<Component> c = type.create();
+    c->gameObject_ = go;
+    c->type_ = &type;
+    Component* raw = c.get();
+    go->components_.push_back(std::move(c));
+    return raw;
+  }
+  static void SetEnabledRaw(Component* c, bool v) { c->enabled_ = v; }
+};
+
+SceneReader::SceneReader(World& world, std::string fileLabel, Scene* scene, Transform* parent, bool asTemplate)
+    : world_(world), file_(std::move(fileLabel)), scene_(scene), parent_(parent), asTemplate_(asTemplate) {}
+
+std::string SceneReader::Where() const {
+  std::string out;
+  for (const auto& p : path_) {
+    if (!out.empty() && p.front() != '[' && p.front() != '.') out += '/';
+    out += p;
+  }
+  return out;
+}
+
+void SceneReader::Fail(const std::string& message) {
+  std::string where = Where();
+  throw SceneError(file_ + (where.empty() ? "" : ": " + where) + ": " + message);
+}
+
+std::vector<GameObject*> SceneReader::ReadObjects(const Value& array) {
+  if (!array.IsArray()) Fail("expected an array of objects");
+  std::vector<GameObject*> out;
+  for (size_t i = 0; i < array.Size(); ++i) {
+    Push("objects[" + std::to_string(i) + "]");
+    out.push_back(ReadOne(array[i], parent_));
+    Pop();
+  }
+  return out;
+}
+
+GameObject* SceneReader::ReadObject(const Value& spec) {
+  Push("object");
+  GameObject* go = ReadOne(spec, parent_);
+  Pop();
+  return go;
+}
+
+GameObject* SceneReader::ReadOne(const Value& spec, Transform* parent) {
+  if (!spec.IsObject()) Fail("expected an object");
+  for (const auto& [key, v] : spec.AsObject()) {
+    if (!IsObjectKey(key)) Fail("unknown key '" + key + "' (an object has name, id, tag, layer, active, position, "
+                                "rotation, scale, components, children or template)");
+  }
+  if (spec.Find("template")) return ReadTemplateInstance(spec, parent);
+
+  const size_t savedBase = localBase_;
+  if (spec.Find("$copy")) localBase_ = created_.size();
+
+  std::string name = "GameObject";
+  if (const Value* n = spec.Find("name")) {
+    if (!n->IsString()) Fail("'name' must be text");
+    name = n->AsString();
+  }
+  path_.back() += "(" + name + ")";
+  GameObject* go = CreateInert(world_.impl(), world_, name, parent, parent ? nullptr : scene_);
+  created_.push_back(go);
+  if (!parent || parent == parent_) tops_.push_back(go);
+  if (asTemplate_) GameObjectSetup::MarkTemplate(go);
+
+  if (const Value* id = spec.Find("id")) {
+    if (!id->IsString() || id->AsString().empty()) Fail("'id' must be non-empty text");
+    for (const auto& [k, o] : ids_) {
+      if (k == id->AsString()) Fail("duplicate id '" + k + "'");
+    }
+    ids_.emplace_back(id->AsString(), go);
+  }
+  if (const Value* t = spec.Find("tag")) {
+    if (!t->IsString()) Fail("'tag' must be text");
+    go->SetTag(t->AsString());
+  }
+  if (const Value* l = spec.Find("layer")) {
+    int layer = -1;
+    if (l->IsString()) layer = LayerMask::NameToLayer(l->AsString());
+    else if (l->IsInt()) layer = static_cast<int>(l->AsInt());
+    if (layer < 0 || layer > 31) Fail("unknown layer");
+    go->SetLayer(layer);
+  }
+  if (const Value* a = spec.Find("active")) {
+    if (!a->IsBool()) Fail("'active' must be true or false");
+    GameObjectSetup::SetActiveSelfRaw(go, a->AsBool());
+  }
+  Transform* t = go->transform();
+  if (const Value* p = spec.Find("position")) {
+    detail::PathScope s(*this, ".position");
+    Vector3 v;
+    Codec<Vector3>::Read(v, *p, *this);
+    t->SetLocalPosition(v);
+  }
+  if (const Value* r = spec.Find("rotation")) {
+    detail::PathScope s(*this, ".rotation");
+    Quaternion q;
+    Codec<Quaternion>::Read(q, *r, *this);
+    t->SetLocalRotation(q);
+  }
+  if (const Value* sc = spec.Find("scale")) {
+    detail::PathScope s(*this, ".scale");
+    Vector3 v;
+    Codec<Vector3>::Read(v, *sc, *this);
+    t->SetLocalScale(v);
+  }
+  if (const Value* comps = spec.Find("components")) {
+    if (!comps->IsArray()) Fail("'components' must be an array");
+    for (size_t i = 0; i < comps->Size(); ++i) {
+      Push("components[" + std::to_string(i) + "]");
+      ReadComponent(go, (*comps)[i]);
+      Pop();
+    }
+  }
+  if (const Value* children = spec.Find("children")) {
+    if (!children->IsArray()) Fail("'children' must be an array");
+    for (size_t i = 0; i < children->Size(); ++i) {
+      Push("children[" + std::to_string(i) + "]");
+      ReadOne((*children)[i], t);
+      Pop();
+    }
+  }
+  localBase_ = savedBase;
+  return go;
+}
+
+void SceneReader::ReadComponent(GameObject* go, const Value& spec) {
+  if (!spec.IsObject()) Fail("expected a component object");
+  const Value* typeName = spec.Find("type");
+  if (!typeName || !typeName->IsString()) Fail("a component needs a 'type'");
+  const TypeInfo* type = TypeRegistry::Get().Find(typeName->AsString());
+  if (!type) Fail("unknown component type '" + typeName->AsString() + "'");
+  path_.back() += "(" + type->name + ")";
+  Component* c = nullptr;
+  if (type->singlePerObject || spec.Find("$existing")) c = go->GetComponent(*type);
+  if (!c) {
+    if (!type->create) Fail("component type '" + type->name + "' is abstract");
+    c = GameObjectSetup::AddInert(go, *type);
+  }
+  void* owner = static_cast<Component*>(c);
+  for (const auto& [key, v] : spec.AsObject()) {
+    if (key == "type" || key == "$existing") continue;
+    if (key == "enabled") {
+      if (!v.IsBool()) Fail("'enabled' must be true or false");
+      GameObjectSetup::SetEnabledRaw(c, v.AsBool());
+      continue;
+    }
+    const FieldInfo* f = type->FindField(key);
+    if (!f) Fail("unknown field '" + key + "' of " + type->name);
+    detail::PathScope s(*this, "." + key);
+    f->read(f->address(owner), v, *this);
+  }
+}
+
+GameObject* SceneReader::ReadTemplateInstance(const Value& spec, Transform* parent) {
+  const Value* tname = spec.Find("template");
+  if (!tname->IsString()) Fail("'template' must be the name of a template");
+  GameObject* tmpl = world_.LoadTemplate(tname->AsString());
+  if (!tmpl) Fail("cannot load template '" + tname->AsString() + "'");
+  SceneWriter writer;
+  Value merged = writer.WriteTree(tmpl);
+  // The instance's own keys replace the template's; its components are merged
+  // by type into the template root's, and its children are added.
+  for (const auto& [key, v] : spec.AsObject()) {
+    if (key == "template") continue;
+    if (key == "components") {
+      if (!v.IsArray()) Fail("'components' must be an array");
+      Value* comps = merged.Find("components");
+      if (!comps) comps = &merged.Set("components", Value::MakeArray());
+      for (const Value& over : v.AsArray()) {
+        const Value* type = over.IsObject() ? over.Find("type") : nullptr;
+        Value* target = nullptr;
+        if (type) {
+          for (Value& c : comps->AsArray()) {
+            const Value* ct = c.Find("type");
+            if (ct && *ct == *type) {
+              target = &c;
+              break;
+            }
+          }
+        }
+        if (!target) {
+          comps->Push(over);
+          continue;
+        }
+        for (const auto& [fk, fv] : over.AsObject()) target->Set(fk, fv);
+      }
+    } else if (key == "children") {
+      if (!v.IsArray()) Fail("'children' must be an array");
+      Value* children = merged.Find("children");
+      if (!children) children = &merged.Set("children", Value::MakeArray());
+      for (const Value& c : v.AsArray()) children->Push(c);
+    } else {
+      merged.Set(key, v);
+    }
+  }
+  return ReadOne(merged, parent);
+}
+
+void SceneReader::Reference(RefBase* target, const Value& spec, Resolver resolve, std::string_view typeName) {
+  if (!spec.IsString() && !spec.IsObject()) Fail("expected a reference (an object path, \"#id\" or null)");
+  pending_.push_back({target, spec, resolve, std::string(typeName), Where(), localBase_});
+}
+
+GameObject* SceneReader::Target(const Pending& p) {
+  if (p.spec.IsObject()) {
+    if (const Value* local = p.spec.Find("$local")) {
+      size_t index = p.localBase + static_cast<size_t>(local->AsInt());
+      return index < created_.size() ? created_[index] : nullptr;
+    }
+    if (const Value* ext = p.spec.Find("$ext")) {
+      Object* o = detail::ObjectTable::Lookup(static_cast<uint32_t>((*ext)[0].AsInt()),
+                                              static_cast<uint32_t>((*ext)[1].AsInt()));
+      return dynamic_cast<GameObject*>(o);
+    }
+    return nullptr;
+  }
+  const std::string& s = p.spec.AsString();
+  if (s.starts_with("#")) {
+    for (const auto& [k, o] : ids_) {
+      if (k == s.substr(1)) return o;
+    }
+    return nullptr;
+  }
+  if (s.starts_with("template:")) return world_.LoadTemplate(s.substr(9));
+  std::string_view path = s;
+  size_t slash = path.find('/');
+  std::string_view first = path.substr(0, slash);
+  for (GameObject* top : tops_) {
+    if (top->name() != first) continue;
+    if (slash == std::string_view::npos) return top;
+    if (Transform* t = top->transform()->Find(path.substr(slash + 1))) return t->gameObject();
+  }
+  return nullptr;
+}
+
+void SceneReader::ResolveReferences() {
+  for (const Pending& p : pending_) {
+    GameObject* go = Target(p);
+    const bool external = p.spec.IsObject() && p.spec.Find("$ext");
+    if (!go) {
+      if (external) {  // the original's target is gone: the copy's handle is empty too
+        p.target->Reset();
+        continue;
+      }
+      throw SceneError(file_ + ": " + p.where + ": no object '" +
+                       (p.spec.IsString() ? p.spec.AsString() : std::string("?")) + "' in this file");
+    }
+    Object* result = nullptr;
+    if (const Value* ci = p.spec.IsObject() ? p.spec.Find("$component") : nullptr) {
+      size_t k = static_cast<size_t>(ci->AsInt());
+      if (k < go->Components().size()) result = go->Components()[k].get();
+    } else {
+      result = p.resolve(go);
+    }
+    if (!result) {
+      throw SceneError(file_ + ": " + p.where + ": object '" + go->name() + "' has no " + p.typeName);
+    }
+    *p.target = RefBase(result);
+  }
+  pending_.clear();
+}
+
+void SceneReader::Discard() {
+  for (GameObject* go : tops_) world_.DestroyImmediate(go);
+  tops_.clear();
+  created_.clear();
+  pending_.clear();
+}
+
+}  // namespace engine

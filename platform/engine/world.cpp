@@ -1,0 +1,252 @@
+#include "platform/engine/world.h"
+
+#include <algorithm>
+#include "platform/core/log.h"
+#include "platform/engine/platform_types.h"
+#include "platform/engine/time.h"
+#include "platform/engine/type_registry.h"
+#include "platform/engine/world_impl.h"
+
+namespace engine {
+
+// ---- CallList ----
+
+void CallList::Add(Component* c, uint64_t seq) {
+  if (walking_ > 0) {
+    pending_.push_back({seq, c});
+    return;
+  }
+  Insert({seq, c});
+}
+
+void CallList::Insert(Item item) {
+  auto it = std::lower_bound(items_.begin(), items_.end(), item.seq,
+                             [](const Item& a, uint64_t s) { return a.seq < s; });
+  if (it != items_.end() && it->seq == item.seq) {
+    it->c = item.c;
+    return;
+  }
+  items_.insert(it, item);
+}
+
+void CallList::Remove(Component* c, uint64_t seq) {
+  std::erase_if(pending_, [c](const Item& i) { return i.c == c; });
+  auto it = std::lower_bound(items_.begin(), items_.end(), seq, [](const Item& a, uint64_t s) { return a.seq < s; });
+  if (it == items_.end() || it->seq != seq) return;
+  if (walking_ > 0) {
+    it->c = nullptr;
+    holes_ = true;
+  } else {
+    items_.erase(it);
+  }
+}
+
+void CallList::Settle() {
+  if (holes_) {
+    std::erase_if(items_, [](const Item& i) { return i.c == nullptr; });
+    holes_ = false;
+  }
+  if (!pending_.empty()) {
+    auto pending = std::move(pending_);
+    pending_.clear();
+    for (const Item& i : pending) Insert(i);
+  }
+}
+
+// ---- World ----
+
+namespace {
+std::unique_ptr<World>& Instance() {
+  static std::unique_ptr<World> world;
+  return world;
+}
+}  // namespace
+
+World::World() : impl_(std::make_unique<Impl>()) {
+  RegisterPlatformTypes();
+  active_ = std::make_unique<Scene>();
+  active_->name_ = "Untitled";
+  active_->loaded_ = true;
+  persistent_.name_ = "DontDestroyOnLoad";
+  persistent_.loaded_ = true;
+  impl_->templates.name_ = "Templates";
+}
+
+World& World::Get() {
+  auto& w = Instance();
+  if (!w) w.reset(new World());
+  return *w;
+}
+
+void World::Reset() {
+  auto& w = Instance();
+  if (w) {
+    w.reset();
+  }
+  Time::gameTime_ = Time::delta_ = Time::realTime_ = Time::realDelta_ = 0;
+  Time::timeScale_ = 1;
+  Time::fixedDelta_ = 0.02;
+  Time::fixedTime_ = 0;
+  Time::frameCount_ = 0;
+  Time::inFixedStep_ = false;
+  w.reset(new World());
+}
+
+World::~World() {
+  // Tear down as a scene unload would, so components release what they hold.
+  auto destroyAll = [this](Scene& s) {
+    auto roots = s.roots_;
+    for (auto it = roots.rbegin(); it != roots.rend(); ++it) DestroyImmediate(*it);
+  };
+  destroyAll(*active_);
+  destroyAll(persistent_);
+  for (auto& a : impl_->asyncLoads) {
+    if (a.staged) destroyAll(*a.staged);
+  }
+  destroyAll(impl_->templates);
+  for (auto& r : impl_->routines) {
+    if (r->handle) r->handle.destroy();
+  }
+  impl_->routines.clear();
+  // Systems go last: components above may still have talked to them.
+  for (auto it = impl_->systems.rbegin(); it != impl_->systems.rend(); ++it) it->system.reset();
+}
+
+void World::AddSystem(std::type_index key, std::unique_ptr<EngineSystem> system, std::vector<FrameSlot> slots,
+                      int order) {
+  systemsByType_[key] = system.get();
+  SystemEntry e{std::move(system), std::move(slots), order, impl_->systems.size()};
+  impl_->systems.push_back(std::move(e));
+  std::stable_sort(impl_->systems.begin(), impl_->systems.end(),
+                   [](const SystemEntry& a, const SystemEntry& b) { return a.order < b.order; });
+}
+
+void World::Guard(const char* what, const Component* who, const std::function<void()>& fn) {
+  try {
+    fn();
+  } catch (const std::exception& e) {
+    std::string where = who ? who->Type().name + "." + what + " on '" + who->name() + "'" : std::string(what);
+    Log::Error(std::string("exception in ") + where + ": " + e.what(), who ? who->name() : std::string());
+  }
+}
+
+namespace {
+template <class F>
+void GuardCall(const char* what, Component* c, F&& f) {
+  try {
+    f();
+  } catch (const std::exception& e) {
+    World::Guard(what, c, [&] { throw; });
+  }
+}
+}  // namespace
+
+void World::Step(double realDelta) {
+  if (realDelta < 0) realDelta = 0;
+  inFrame_ = true;
+  Impl& m = *impl_;
+
+  // 1. Clocks.
+  Time::realDelta_ = realDelta;
+  Time::realTime_ += realDelta;
+  Time::delta_ = realDelta * Time::timeScale_;
+  Time::gameTime_ += Time::delta_;
+  ++Time::frameCount_;
+
+  auto runSystems = [&](FrameSlot slot) {
+    for (auto& e : m.systems) {
+      if (std::find(e.slots.begin(), e.slots.end(), slot) != e.slots.end()) e.system->Run(slot);
+    }
+  };
+
+  // 2. Begin-frame systems.
+  runSystems(FrameSlot::BeginFrame);
+
+  // 3. Start.
+  while (!m.startQueue.empty()) {
+    auto queue = std::move(m.startQueue);
+    m.startQueue.clear();
+    for (Component* c : queue) {
+      if (!c) continue;
+      c->inStartQueue_ = false;
+      if (c->started_ || c->pendingDestroy_ || !c->isActiveAndEnabled()) continue;
+      c->started_ = true;
+      GuardCall("Start", c, [c] { c->Start(); });
+    }
+  }
+
+  // 4. Fixed steps: at most as many as cover a third of a second, so a long
+  // frame cannot snowball.
+  m.fixedAccumulator += Time::delta_;
+  int budget = static_cast<int>(0.3334 / Time::fixedDelta_) + 1;
+  while (m.fixedAccumulator + 1e-9 >= Time::fixedDelta_ && budget-- > 0) {
+    m.fixedAccumulator -= Time::fixedDelta_;
+    Time::fixedTime_ += Time::fixedDelta_;
+    Time::inFixedStep_ = true;
+    m.fixedUpdates.ForEach([](Component* c) {
+      if (c->started_) GuardCall("FixedUpdate", c, [c] { c->FixedUpdate(); });
+    });
+    runSystems(FrameSlot::FixedStep);
+    Time::inFixedStep_ = false;
+  }
+  if (budget < 0) m.fixedAccumulator = 0;
+
+  // 5. Update.
+  m.updates.ForEach([](Component* c) {
+    if (c->started_) GuardCall("Update", c, [c] { c->Update(); });
+  });
+
+  // 6. Routines, then delayed calls.
+  RunRoutineStep(*this, m, false);
+  RunInvokeStep(m);
+
+  // 7. Tweens and other after-routine systems.
+  runSystems(FrameSlot::AfterRoutines);
+
+  // 8. LateUpdate.
+  m.lateUpdates.ForEach([](Component* c) {
+    if (c->started_) GuardCall("LateUpdate", c, [c] { c->LateUpdate(); });
+  });
+  runSystems(FrameSlot::Late);
+
+  // 9. End of frame.
+  RunRoutineStep(*this, m, true);
+  RunEndOfFrame(*this, m);
+  runSystems(FrameSlot::EndFrame);
+  inFrame_ = false;
+}
+
+void World::RunFor(double seconds, double realDelta) {
+  const double end = Time::realTime_ + seconds - 1e-9;
+  while (Time::realTime_ < end) Step(realDelta);
+}
+
+void World::RunFrames(int frames, double realDelta) {
+  for (int i = 0; i < frames; ++i) Step(realDelta);
+}
+
+void World::SendApplicationPause(bool paused) {
+  ForEachObject(
+      [paused](GameObject* go) {
+        for (const auto& c : go->Components()) {
+          Component* comp = c.get();
+          if (comp->enabled()) GuardCall("OnApplicationPause", comp, [comp, paused] { comp->OnApplicationPause(paused); });
+        }
+        return true;
+      },
+      false);
+}
+
+void World::SendApplicationQuit() {
+  ForEachObject(
+      [](GameObject* go) {
+        for (const auto& c : go->Components()) {
+          Component* comp = c.get();
+          GuardCall("OnApplicationQuit", comp, [comp] { comp->OnApplicationQuit(); });
+        }
+        return true;
+      },
+      false);
+}
+
+}  // namespace engine

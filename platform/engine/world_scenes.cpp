@@ -1,0 +1,278 @@
+// Scenes, templates and copies.
+#include <algorithm>
+#include <cctype>
+#include "platform/core/files.h"
+#include "platform/core/json.h"
+#include "platform/core/log.h"
+#include "platform/engine/layers.h"
+#include "platform/engine/scene_io.h"
+#include "platform/engine/scene_manager.h"
+#include "platform/engine/time.h"
+#include "platform/engine/world_impl.h"
+
+namespace engine {
+
+namespace {
+// Scene and template names become file names: letters, digits, '_', '-', ' ' and '.', no "..".
+bool SafeName(std::string_view name) {
+  if (name.empty() || name.find("..") != std::string_view::npos) return false;
+  return std::all_of(name.begin(), name.end(), [](char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-' || c == ' ' || c == '.';
+  });
+}
+
+// Reads and parses a content file; throws SceneError naming the file and place.
+Value ReadDocument(const std::string& path) {
+  auto text = ReadFile(path);
+  if (!text) throw SceneError(path + ": cannot be read");
+  try {
+    return ParseJson(*text);
+  } catch (const JsonError& e) {
+    throw SceneError(path + ":" + std::to_string(e.Line()) + ":" + std::to_string(e.Column()) + ": " + e.what());
+  }
+}
+
+void CheckTopKeys(const Value& doc, const std::string& path) {
+  if (!doc.IsObject()) throw SceneError(path + ": a scene file is an object with an \"objects\" array");
+  for (const auto& [k, v] : doc.AsObject()) {
+    if (k != "objects") throw SceneError(path + ": unknown key '" + k + "'");
+  }
+}
+}  // namespace
+
+void World::LoadBuildList(const std::string& path) {
+  Value doc = ReadDocument(path);
+  const Value* scenes = doc.Find("scenes");
+  if (!scenes || !scenes->IsArray()) throw SceneError(path + ": needs a \"scenes\" array");
+  std::vector<std::string> list;
+  for (size_t i = 0; i < scenes->Size(); ++i) {
+    const Value& s = (*scenes)[i];
+    if (!s.IsString() || !SafeName(s.AsString()))
+      throw SceneError(path + ": scenes[" + std::to_string(i) + "]: not a valid scene name");
+    list.push_back(s.AsString());
+  }
+  if (const Value* layers = doc.Find("layers")) {
+    if (!layers->IsObject()) throw SceneError(path + ": \"layers\" must map layer numbers to names");
+    for (const auto& [k, v] : layers->AsObject()) {
+      int n = -1;
+      if (!k.empty() && std::all_of(k.begin(), k.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); }) &&
+          k.size() <= 2)
+        n = std::stoi(k);
+      if (n < 0 || n > 31 || !v.IsString()) throw SceneError(path + ": layers." + k + ": expected 0..31 and a name");
+      LayerMask::SetLayerName(n, v.AsString());
+    }
+  }
+  buildList_ = std::move(list);
+}
+
+void World::SetBuildList(std::vector<std::string> scenes) { buildList_ = std::move(scenes); }
+
+int World::BuildIndexOf(std::string_view name) const {
+  for (size_t i = 0; i < buildList_.size(); ++i) {
+    if (buildList_[i] == name) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+std::unique_ptr<Scene> World::BuildScene(std::string_view name) {
+  const int index = BuildIndexOf(name);
+  if (index < 0) throw SceneError("scene '" + std::string(name) + "' is not in the build list");
+  const std::string path = ContentFolder::File("scenes/" + std::string(name) + ".json");
+  Value doc = ReadDocument(path);
+  CheckTopKeys(doc, path);
+  auto scene = std::make_unique<Scene>(std::string(name), index);
+  const Value* objects = doc.Find("objects");
+  if (!objects) return scene;
+  SceneReader reader(*this, path, scene.get(), nullptr, false);
+  try {
+    reader.ReadObjects(*objects);
+    reader.ResolveReferences();
+  } catch (...) {
+    reader.Discard();
+    throw;
+  }
+  return scene;
+}
+
+void World::SwitchTo(std::unique_ptr<Scene> next) {
+  std::unique_ptr<Scene> old = std::move(active_);
+  // The old scene's objects go first, with their OnDisable and OnDestroy.
+  // New objects made by those callbacks land in the incoming scene's place.
+  active_ = std::move(next);
+  auto roots = old->roots_;
+  for (auto it = roots.rbegin(); it != roots.rend(); ++it) DestroyImmediate(*it);
+  for (GameObject* straggler : std::vector<GameObject*>(old->roots_)) DestroyImmediate(straggler);
+  active_->loaded_ = true;
+  auto incoming = active_->roots_;
+  for (GameObject* r : incoming) {
+    if (r->scene_ == active_.get()) RefreshActivation(r);
+  }
+}
+
+bool World::LoadSceneNow(std::string_view name) {
+  try {
+    SwitchTo(BuildScene(name));
+    return true;
+  } catch (const SceneError& e) {
+    Log::Error(std::string("cannot load scene '") + std::string(name) + "': " + e.what());
+    return false;
+  }
+}
+
+void World::LoadScene(std::string_view name) {
+  impl_->pendingLoad = std::string(name);
+  impl_->hasPendingLoad = true;
+}
+
+std::shared_ptr<AsyncOperation> World::LoadSceneAsync(std::string_view name) {
+  auto op = std::make_shared<AsyncOperation>();
+  op->scene_ = std::string(name);
+  op->startedAt_ = Time::unscaledTimeAsDouble();
+  Impl::AsyncLoad load{op, nullptr};
+  try {
+    load.staged = BuildScene(name);
+  } catch (const SceneError& e) {
+    op->error_ = e.what();
+    Log::Error(std::string("cannot load scene '") + std::string(name) + "': " + e.what());
+    return op;
+  }
+  impl_->asyncLoads.push_back(std::move(load));
+  return op;
+}
+
+std::vector<GameObject*> World::BuildObjects(const Value& doc, const std::string& fileLabel) {
+  const Value* objects = doc.IsObject() ? doc.Find("objects") : nullptr;
+  if (!objects) throw SceneError(fileLabel + ": a scene document is an object with an \"objects\" array");
+  SceneReader reader(*this, fileLabel, active_.get(), nullptr, false);
+  std::vector<GameObject*> roots;
+  try {
+    roots = reader.ReadObjects(*objects);
+    reader.ResolveReferences();
+  } catch (...) {
+    reader.Discard();
+    throw;
+  }
+  for (GameObject* r : roots) RefreshActivation(r);
+  return roots;
+}
+
+GameObject* World::LoadTemplate(std::string_view name) {
+  auto& cache = impl_->templateByName;
+  auto it = cache.find(std::string(name));
+  if (it != cache.end()) {
+    if (it->second) return it->second;
+    cache.erase(it);
+  }
+  if (!SafeName(name)) {
+    Log::Error("not a valid template name: '" + std::string(name) + "'");
+    return nullptr;
+  }
+  const std::string path = ContentFolder::File("templates/" + std::string(name) + ".json");
+  try {
+    Value doc = ReadDocument(path);
+    SceneReader reader(*this, path, &impl_->templates, nullptr, true);
+    cache[std::string(name)] = nullptr;  // a template that names itself finds no root yet
+    GameObject* root = nullptr;
+    try {
+      root = reader.ReadObject(doc);
+      reader.ResolveReferences();
+    } catch (...) {
+      reader.Discard();
+      throw;
+    }
+    cache[std::string(name)] = root;
+    return root;
+  } catch (const SceneError& e) {
+    cache.erase(std::string(name));
+    Log::Error(std::string("cannot load template '") + std::string(name) + "': " + e.what());
+    return nullptr;
+  }
+}
+
+GameObject* World::CopyInert(const GameObject* original, Transform* parent) {
+  if (!original) {
+    Log::Error("Instantiate: the object to copy is empty");
+    return nullptr;
+  }
+  SceneWriter writer;
+  Value spec = writer.WriteTree(original);
+  SceneReader reader(*this, "copy of '" + original->name() + "'", parent ? nullptr : active_.get(), parent, false);
+  try {
+    GameObject* copy = reader.ReadObject(spec);
+    reader.ResolveReferences();
+    copy->SetName(original->name() + "(Clone)");
+    return copy;
+  } catch (const SceneError& e) {
+    reader.Discard();
+    Log::Error(std::string("Instantiate failed: ") + e.what());
+    return nullptr;
+  }
+}
+
+GameObject* World::Instantiate(const GameObject* original, Transform* parent) {
+  GameObject* copy = CopyInert(original, parent);
+  if (copy) RefreshActivation(copy);
+  return copy;
+}
+
+GameObject* World::Instantiate(const GameObject* original, Vector3 position, Quaternion rotation, Transform* parent) {
+  GameObject* copy = CopyInert(original, parent);
+  if (!copy) return nullptr;
+  copy->transform()->SetPositionAndRotation(position, rotation);
+  RefreshActivation(copy);
+  return copy;
+}
+
+void World::AdvanceAsyncLoads() {
+  auto& loads = impl_->asyncLoads;
+  if (loads.empty()) return;
+  auto& front = loads.front();
+  AsyncOperation& op = *front.op;
+  const double elapsed = Time::unscaledTimeAsDouble() - op.startedAt_;
+  op.progress_ = asyncLoadSeconds_ <= 0 ? 0.9f : static_cast<float>(0.9 * std::min(1.0, elapsed / asyncLoadSeconds_));
+  if (op.progress_ < 0.9f || !op.allowActivation_) return;
+  std::unique_ptr<Scene> staged = std::move(front.staged);
+  std::shared_ptr<AsyncOperation> done = front.op;
+  loads.pop_front();
+  if (!loads.empty()) loads.front().op->startedAt_ = Time::unscaledTimeAsDouble();
+  SwitchTo(std::move(staged));
+  done->progress_ = 1.0f;
+  done->done_ = true;
+}
+
+void RunEndOfFrame(World& w, World::Impl& m) {
+  // Destroys, including those that OnDestroy callbacks ask for.
+  for (int round = 0; round < 16 && !m.destroyQueue.empty(); ++round) {
+    auto queue = std::move(m.destroyQueue);
+    m.destroyQueue.clear();
+    for (const RefBase& r : queue) {
+      if (Object* o = r.GetObject()) w.DestroyImmediate(o);
+    }
+  }
+  if (!m.delayedDestroys.empty()) {
+    const double now = Time::timeAsDouble() + 1e-9;
+    std::vector<RefBase> due;
+    std::erase_if(m.delayedDestroys, [&](const DelayedDestroy& d) {
+      if (d.due > now) return false;
+      due.push_back(d.target);
+      return true;
+    });
+    for (const RefBase& r : due) {
+      if (Object* o = r.GetObject()) w.DestroyImmediate(o);
+    }
+  }
+  if (m.hasPendingLoad) {
+    m.hasPendingLoad = false;
+    w.LoadSceneNow(m.pendingLoad);
+  }
+  w.AdvanceAsyncLoads();
+}
+
+namespace SceneManager {
+void LoadScene(std::string_view name) { World::Get().LoadScene(name); }
+std::shared_ptr<AsyncOperation> LoadSceneAsync(std::string_view name) { return World::Get().LoadSceneAsync(name); }
+Scene* GetActiveScene() { return World::Get().ActiveScene(); }
+int sceneCountInBuildSettings() { return static_cast<int>(World::Get().BuildList().size()); }
+}  // namespace SceneManager
+
+}  // namespace engine

@@ -1,0 +1,112 @@
+#include "platform/prefs/prefs_format.h"
+
+#include <cmath>
+#include <limits>
+
+namespace engine {
+namespace {
+
+constexpr int64_t kFormat = 1;
+
+Value EncodeFloat(float f) {
+  if (std::isnan(f)) return Value("nan");
+  if (std::isinf(f)) return Value(f > 0 ? "inf" : "-inf");
+  return Value(f);
+}
+
+bool DecodeInt(const Value& v, int32_t& out) {
+  if (!v.IsNumber()) return false;
+  try {
+    const int64_t i = v.AsInt();
+    if (i < std::numeric_limits<int32_t>::min() || i > std::numeric_limits<int32_t>::max()) return false;
+    out = static_cast<int32_t>(i);
+    return true;
+  } catch (const std::runtime_error&) {
+    return false;  // a fraction
+  }
+}
+
+bool DecodeFloat(const Value& v, float& out) {
+  if (v.IsString()) {
+    const std::string& s = v.AsString();
+    if (s == "nan") out = std::numeric_limits<float>::quiet_NaN();
+    else if (s == "inf") out = std::numeric_limits<float>::infinity();
+    else if (s == "-inf") out = -std::numeric_limits<float>::infinity();
+    else return false;
+    return true;
+  }
+  if (!v.IsNumber()) return false;
+  const double d = v.AsDouble();
+  if (std::abs(d) > static_cast<double>(std::numeric_limits<float>::max())) return false;
+  out = static_cast<float>(d);
+  return true;
+}
+
+bool DecodeEntry(const std::string& key, const Value& v, PreferenceStore::Entry& out, std::string& reason) {
+  if (!v.IsObject() || v.Size() != 1) {
+    reason = "value \"" + key + "\" is not an object with one typed member";
+    return false;
+  }
+  const auto& [type, payload] = v.AsObject().front();
+  bool ok = false;
+  if (type == "int") {
+    int32_t i = 0;
+    ok = DecodeInt(payload, i);
+    out = i;
+  } else if (type == "float") {
+    float f = 0.0f;
+    ok = DecodeFloat(payload, f);
+    out = f;
+  } else if (type == "string") {
+    ok = payload.IsString();
+    if (ok) out = payload.AsString();
+  } else {
+    reason = "value \"" + key + "\" has unknown type \"" + type + "\"";
+    return false;
+  }
+  if (!ok) reason = "value \"" + key + "\" is not a valid " + type;
+  return ok;
+}
+
+}  // namespace
+
+Value EncodePreferences(const PreferenceStore::EntryMap& entries) {
+  Value values = Value::MakeObject();
+  for (const auto& [key, entry] : entries) {
+    Value typed = Value::MakeObject();
+    if (const int32_t* i = std::get_if<int32_t>(&entry)) typed.Set("int", Value(*i));
+    else if (const float* f = std::get_if<float>(&entry)) typed.Set("float", EncodeFloat(*f));
+    else typed.Set("string", Value(std::get<std::string>(entry)));
+    // The map iterates in key order, so the file comes out sorted.
+    values.AsObject().emplace_back(key, std::move(typed));
+  }
+  Value root = Value::MakeObject();
+  root.Set("format", Value(kFormat));
+  root.Set("values", std::move(values));
+  return root;
+}
+
+bool DecodePreferences(const Value& root, PreferenceStore::EntryMap& out, std::string& reason) {
+  if (!root.IsObject()) {
+    reason = "the file does not hold a JSON object";
+    return false;
+  }
+  const Value* format = root.Find("format");
+  if (!format || !format->IsInt() || format->AsInt() != kFormat) {
+    reason = "\"format\" is missing or not " + std::to_string(kFormat);
+    return false;
+  }
+  const Value* values = root.Find("values");
+  if (!values || !values->IsObject()) {
+    reason = "\"values\" is missing or not an object";
+    return false;
+  }
+  for (const auto& [key, v] : values->AsObject()) {
+    PreferenceStore::Entry entry;
+    if (!DecodeEntry(key, v, entry, reason)) return false;
+    out.insert_or_assign(key, std::move(entry));
+  }
+  return true;
+}
+
+}  // namespace engine

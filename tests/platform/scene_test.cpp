@@ -1,0 +1,155 @@
+// Scene files, templates, copies, scene switches and their errors.
+#include <gtest/gtest.h>
+#include "platform/engine/layers.h"
+#include "platform/engine/scene_manager.h"
+#include "platform/engine/time.h"
+#include "tests/platform/probe_components.h"
+#include "tests/support/engine_fixture.h"
+
+using namespace engine;
+using probes::Marker;
+using probes::Probe;
+using probes::Trace;
+
+namespace {
+
+class SceneTest : public testing_support::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    probes::RegisterProbeTypes();
+    Trace().clear();
+    UseTestContent();
+  }
+  Probe* ProbeAt(std::string_view path) {
+    GameObject* go = world().FindByPath(path);
+    return go ? go->GetComponent<Probe>() : nullptr;
+  }
+};
+
+TEST_F(SceneTest, ASceneFileBuildsItsObjectsAndResolvesReferences) {
+  ASSERT_TRUE(world().LoadSceneNow("First"));
+  EXPECT_EQ(world().ActiveScene()->name(), "First");
+  Probe* manager = ProbeAt("Manager");
+  ASSERT_NE(manager, nullptr);
+  EXPECT_EQ(manager->count, 3);
+  EXPECT_FLOAT_EQ(manager->speed, 2.5f);
+  GameObject* door = world().FindByPath("World/Door");
+  EXPECT_EQ(manager->other.get(), door);
+  EXPECT_EQ(manager->peer.get(), door->GetComponent<Probe>());
+  EXPECT_EQ(manager->child->localPosition(), Vector3(1, 2, 3));
+  ASSERT_EQ(manager->targets.size(), 3u);
+  EXPECT_EQ(manager->targets[0].get(), world().FindByPath("World"));
+  EXPECT_EQ(manager->targets[1].get(), door);
+  EXPECT_FALSE(manager->targets[2]);
+  EXPECT_EQ(door->tag(), "Exit");
+  EXPECT_EQ(world().FindByPath("World")->layer(), LayerMask::NameToLayer("Ground"));
+  EXPECT_EQ(door->transform()->forward(), Vector3(1, 0, 0));
+  // Woken in file order; the inactive object sleeps.
+  EXPECT_EQ(Trace(), (std::vector<std::string>{"manager.Awake", "manager.OnEnable", "door.Awake", "door.OnEnable",
+                                               "crate.Awake", "crate.OnEnable"}));
+}
+
+TEST_F(SceneTest, ATemplateInstanceTakesItsOverridesAndKeepsItsOwnReferences) {
+  ASSERT_TRUE(world().LoadSceneNow("First"));
+  GameObject* crate = world().FindByPath("Crate A");
+  ASSERT_NE(crate, nullptr);
+  EXPECT_EQ(crate->GetComponent<Marker>()->value, 42);
+  EXPECT_EQ(crate->transform()->position(), Vector3(5, 0, 0));
+  EXPECT_EQ(crate->GetComponent<Probe>()->child.get(), crate->transform()->Find("Lid"));
+  GameObject* tmpl = world().LoadTemplate("Crate");
+  EXPECT_TRUE(tmpl->IsTemplate());
+  EXPECT_FALSE(tmpl->activeInHierarchy());
+  EXPECT_EQ(tmpl->GetComponent<Marker>()->value, 1);  // the template itself is untouched
+}
+
+TEST_F(SceneTest, InstantiateCopiesDeeplyAndRemapsReferencesInsideTheCopy) {
+  ASSERT_TRUE(world().LoadSceneNow("First"));
+  GameObject* manager = world().FindByPath("Manager");
+  Trace().clear();
+  GameObject* copy = Instantiate(manager, Vector3(0, 5, 0), Quaternion::identity());
+  ASSERT_NE(copy, nullptr);
+  EXPECT_EQ(copy->name(), "Manager(Clone)");
+  EXPECT_EQ(Trace(), (std::vector<std::string>{"manager.Awake", "manager.OnEnable"}));  // woken inside Instantiate
+  auto* p = copy->GetComponent<Probe>();
+  EXPECT_EQ(p->child.get(), copy->transform()->Find("Slot"));  // inside the copy: remapped
+  EXPECT_EQ(p->child->position(), Vector3(1, 7, 3));
+  EXPECT_EQ(p->other.get(), world().FindByPath("World/Door"));  // outside: kept
+  EXPECT_EQ(p->count, 3);
+  GameObject* fromTemplate = Instantiate(world().LoadTemplate("Crate"));
+  EXPECT_TRUE(fromTemplate->activeInHierarchy());
+  EXPECT_EQ(fromTemplate->GetComponent<Probe>()->other.get(), fromTemplate->transform()->Find("Lid")->gameObject());
+}
+
+TEST_F(SceneTest, ASceneSwitchHappensAtTheEndOfTheFrameAndEmptiesOldHandles) {
+  ASSERT_TRUE(world().LoadSceneNow("First"));
+  Ref<Probe> manager(ProbeAt("Manager"));
+  GameObject* keeper = GameObject::Create("Keeper");
+  auto* kept = keeper->AddComponent<Probe>();
+  kept->label = "keeper";
+  kept->other = world().FindByPath("World/Door");
+  DontDestroyOnLoad(keeper);
+  SceneManager::LoadScene("Second");
+  EXPECT_EQ(world().ActiveScene()->name(), "First");
+  Frames(1);
+  EXPECT_EQ(world().ActiveScene()->name(), "Second");
+  EXPECT_FALSE(manager);
+  EXPECT_NE(std::find(Trace().begin(), Trace().end(), "manager.OnDestroy"), Trace().end());
+  EXPECT_EQ(GameObject::Find("Keeper"), keeper);  // survived
+  EXPECT_FALSE(kept->other);                      // its handle into the old scene reads empty
+  EXPECT_NE(ProbeAt("Other"), nullptr);
+}
+
+TEST_F(SceneTest, AnAsynchronousLoadReportsProgressAndWaitsForActivation) {
+  ASSERT_TRUE(world().LoadSceneNow("First"));
+  world().SetAsyncLoadSeconds(1.0);
+  auto op = SceneManager::LoadSceneAsync("Second");
+  op->SetAllowSceneActivation(false);
+  EXPECT_FLOAT_EQ(op->progress(), 0.0f);
+  Seconds(0.5);
+  EXPECT_NEAR(op->progress(), 0.45f, 0.02f);
+  EXPECT_EQ(GameObject::Find("Other"), nullptr);  // the loaded scene is not live yet
+  Time::SetTimeScale(0);                          // loading runs on real time
+  Seconds(1.0);
+  EXPECT_FLOAT_EQ(op->progress(), 0.9f);
+  EXPECT_FALSE(op->isDone());
+  EXPECT_EQ(world().ActiveScene()->name(), "First");
+  op->SetAllowSceneActivation(true);
+  Frames(1);
+  EXPECT_TRUE(op->isDone());
+  EXPECT_FLOAT_EQ(op->progress(), 1.0f);
+  EXPECT_EQ(world().ActiveScene()->name(), "Second");
+}
+
+TEST_F(SceneTest, BrokenScenesAreReportedWithTheirPlaceAndTheCurrentSceneStays) {
+  ASSERT_TRUE(world().LoadSceneNow("First"));
+  struct Case {
+    const char* scene;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"BadType", "objects[0](A)/children[0](B)/components[0]: unknown component type 'NoSuchThing'"},
+      {"BadField", "objects[0](A)/components[0](Probe): unknown field 'colour' of Probe"},
+      {"BadRef", "objects[0](A)/components[0](Probe).other: no object 'Nowhere/Thing'"},
+      {"Malformed", "Malformed.json:2:"},
+      {"BadValue", "components[0](Probe).count: expected a number"},
+      {"Missing", "Missing.json: cannot be read"},
+      {"NotInBuild", "scene 'NotInBuild' is not in the build list"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.scene);
+    log.Clear();
+    EXPECT_FALSE(world().LoadSceneNow(c.scene));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, c.message)) << (log.Messages().empty() ? "" : log.Messages().back());
+    EXPECT_EQ(world().ActiveScene()->name(), "First");
+    EXPECT_NE(ProbeAt("Manager"), nullptr);
+  }
+  // Nothing half-built was left behind or woken.
+  EXPECT_EQ(std::count(Trace().begin(), Trace().end(), "probe.Awake"), 0);
+  auto op = SceneManager::LoadSceneAsync("BadType");
+  EXPECT_FALSE(op->error().empty());
+  Frames(2);
+  EXPECT_FALSE(op->isDone());
+}
+
+}  // namespace
