@@ -2,6 +2,7 @@
 // is built: scene files are large and loaded often.
 #include "platform/core/json.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <memory>
@@ -178,8 +179,7 @@ class ValueBuilder {
       message = "unreadable JSON";
     }
     const Position pos = PositionOf(text_, offset);
-    throw JsonError(message + " at line " + std::to_string(pos.line) + ", column " + std::to_string(pos.column),
-                    pos.line, pos.column);
+    throw JsonError(message, pos.line, pos.column);
   }
 
  private:
@@ -208,26 +208,26 @@ class ValueBuilder {
     return nullptr;
   }
 
-  // Builds the value in place from `args`, skipping temporaries: this runs
+  // Builds the value in place from `arg`, skipping temporaries: this runs
   // for every value in the file.
-  template <typename... Args>
-  bool Add(Args&&... args) {
+  template <typename T>
+  bool Add(T&& arg) {
     if (frames_.empty()) {
-      root_ = Value(std::forward<Args>(args)...);
+      root_ = Value(std::forward<T>(arg));
       return true;
     }
     Frame& frame = frames_.back();
     if (!frame.is_object) {
-      values_.emplace_back(std::forward<Args>(args)...);
+      values_.emplace_back(std::forward<T>(arg));
       return true;
     }
     if (Value* existing = FindMember(frame)) {
       // A repeated key replaces the earlier value where it stood.
-      *existing = Value(std::forward<Args>(args)...);
+      *existing = Value(std::forward<T>(arg));
       return true;
     }
     members_.emplace_back(std::piecewise_construct, std::forward_as_tuple(key_),
-                          std::forward_as_tuple(std::forward<Args>(args)...));
+                          std::forward_as_tuple(std::forward<T>(arg)));
     const size_t count = members_.size() - frame.start;
     if (frame.index) {
       frame.index->emplace(Hash(key_), count - 1);

@@ -21,7 +21,9 @@ class JsonError : public std::runtime_error {
   int column_;
 };
 
-// Throws JsonError with the 1-based line and column of the fault.
+// Throws JsonError with the 1-based line and column of the fault. what() is
+// the fault in plain words without its place, so callers can write
+// "file:line:column: what".
 Value ParseJson(std::string_view text);
 // indent < 0: compact on one line; otherwise pretty-printed with that many spaces.
 std::string DumpJson(const Value& value, int indent = -1);

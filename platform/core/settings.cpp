@@ -69,8 +69,8 @@ bool LoadFile(const std::string& path) {
     }
     Flatten(root, {}, loaded);
   } catch (const JsonError& e) {
-    // The message carries the line and column.
-    Log::Error("Settings: cannot parse " + path + ": " + e.what());
+    Log::Error("Settings: cannot parse " + path + ":" + std::to_string(e.Line()) + ":" + std::to_string(e.Column()) +
+               ": " + e.what());
     return false;
   }
   SettingsState& state = State();

@@ -37,7 +37,7 @@ void PreferenceStore::LoadFromDisk() {
       return;
     }
   } catch (const JsonError& e) {
-    reason = e.what();
+    reason = "line " + std::to_string(e.Line()) + ", column " + std::to_string(e.Column()) + ": " + e.what();
   }
   MoveCorruptFileAside(reason);
 }

@@ -145,11 +145,10 @@ TEST(JsonTest, MalformedTextReportsLineAndColumn) {
       EXPECT_EQ(e.Line(), c.line) << c.text << " -> " << e.what();
       EXPECT_EQ(e.Column(), c.column) << c.text << " -> " << e.what();
       EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << c.text << " -> " << e.what();
-      EXPECT_NE(std::string(e.what()).find("at line " + std::to_string(c.line) + ", column " +
-                                           std::to_string(c.column)),
-                std::string::npos)
-          << e.what();
-      EXPECT_EQ(std::string(e.what()).find("json.exception"), std::string::npos) << e.what();
+      // Plain words only: no library ids, and the place is left to the caller.
+      for (const char* noise : {"json.exception", "parse error", "at line", "byte"}) {
+        EXPECT_EQ(std::string(e.what()).find(noise), std::string::npos) << e.what();
+      }
     }
   }
 }

@@ -77,7 +77,7 @@ TEST_F(SettingsTest, BadFilesAreLoggedAndChangeNothing) {
     std::vector<std::string> logged;
   };
   const Case cases[] = {
-      {Write("broken.json", "{\n  \"keep\": \"no\",\n  oops\n}"), {"broken.json", "line 3, column 3"}},
+      {Write("broken.json", "{\n  \"keep\": \"no\",\n  oops\n}"), {"broken.json:3:3: ", "expected a quoted member name"}},
       {Write("list.json", R"(["keep"])"), {"list.json", "JSON object"}},
       {folder_.File("absent.json"), {"absent.json", "cannot read"}},
   };

@@ -1,0 +1,71 @@
+#pragma once
+// Scripts that drive a headless run the way a player would. Plain text,
+// one step a line, '#' starts a comment:
+//
+//   wait 1.5                          run the game for this many seconds of the run's clock
+//   frames 10                         run this many frames
+//   press Jump                        an input name or key, down this frame, up the next
+//   hold Vertical 1                   hold an axis (value) or button until released
+//   release Vertical
+//   click CanvasMenu.PoliceMode       the first active, interactable button bound to this method
+//   click LevelSelection.PressLevel 3 ... bound to this method with this argument
+//   click MainMenu/Canvas/BtnPlay     a button by its object path
+//   set memory 3999                   the device's memory in MB
+//   set network none                  none, carrier or lan
+//   set pref Coins 500                write a stored preference (int, float or text)
+//   set timescale 0.5                 the game's time scale
+//   move Player 10 0 5                place an object (a development aid)
+//   print scene                       prints: scene = MainMenu
+//   print active Canvas/Dialog        prints: active Canvas/Dialog = true
+//   print text Canvas/CoinText        prints: text Canvas/CoinText = 0
+//   print pref Coins                  prints: pref Coins = 500
+//   print position Player             prints: position Player = (10, 0, 5)
+//   expect text Canvas/CoinText 500   like print, but an error line when the value differs
+//   quit                              end the run here
+//
+// Objects are named by their path from a root object ("Canvas/Dialog"),
+// inactive ones included, or by the name of an active object.
+#include <functional>
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+struct ScriptStep {
+  int line = 0;
+  std::string text;  // the line as written, without its comment
+  std::string verb;
+  std::vector<std::string> args;
+};
+
+struct Script {
+  std::vector<ScriptStep> steps;
+};
+
+class ScriptError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// Throws ScriptError naming the line of the first malformed step.
+Script ParseScript(const std::string& text, const std::string& fileLabel);
+
+// Runs the steps against the world. Output lines ("name = value" and
+// "error: ...") go to `out`. Returns the number of steps that could not be done.
+class ScriptRunner {
+ public:
+  ScriptRunner(std::ostream& out, double frameSeconds);
+  int Run(const Script& script);
+  bool QuitRequested() const { return quit_; }
+  // Runs one frame (the runner's clock); the executable replaces it for real-time pacing.
+  std::function<void()> stepFrame;
+
+ private:
+  bool Do(const ScriptStep& step, std::string& error);
+  std::ostream& out_;
+  double frameSeconds_;
+  bool quit_ = false;
+};
+
+}  // namespace engine

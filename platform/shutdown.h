@@ -1,0 +1,10 @@
+#pragma once
+// Start and end of a run for the services that outlive a single scene:
+// the SDK stand-ins' worker threads, the input and audio records, device state.
+
+namespace engine {
+// Back to a fresh start: no pending input, no recorded audio, default device state.
+void ResetPlatformState();
+// Stops and joins every worker thread of the SDK stand-ins; safe to call twice.
+void ShutdownPlatform();
+}  // namespace engine
