@@ -1,13 +1,17 @@
 #include "platform/engine/platform_types.h"
 
+#include "platform/audio/register_types.h"
 #include "platform/engine/transform.h"
 #include "platform/engine/type_registry.h"
+#include "platform/ui/register_types.h"
 
 namespace engine {
 
 void RegisterPlatformTypes() {
   static const bool done = [] {
     TypeRegistry::Register<Transform>("Transform");
+    RegisterUiTypes();
+    RegisterAudioTypes();
     return true;
   }();
   (void)done;

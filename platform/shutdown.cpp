@@ -1,10 +1,22 @@
 #include "platform/shutdown.h"
 
+#include "platform/analytics_sdk/analytics_sdk.h"
+#include "platform/audio/audio_log.h"
+#include "platform/audio/clip_lengths.h"
+#include "platform/device/device_state.h"
+#include "platform/input/input_feed.h"
+#include "platform/tween/tween.h"
+
 namespace engine {
 
-// Each service adds its reset and shutdown here.
-void ResetPlatformState() {}
+void ResetPlatformState() {
+  Tween::Reset();
+  InputFeed::Reset();
+  AudioLog::Clear();
+  ClipLengths::Reload();
+  DeviceState::Reset();
+}
 
-void ShutdownPlatform() {}
+void ShutdownPlatform() { AnalyticsSdk::Shutdown(); }
 
 }  // namespace engine

@@ -1,0 +1,6 @@
+#pragma once
+
+namespace game {
+// Registers the analytics module's component types. Idempotent.
+void RegisterAnalyticsTypes();
+}  // namespace game

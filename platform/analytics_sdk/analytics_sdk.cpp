@@ -1,0 +1,165 @@
+#include "platform/analytics_sdk/analytics_sdk.h"
+
+#include <mutex>
+#include <utility>
+
+#include "platform/analytics_sdk/event_file.h"
+#include "platform/analytics_sdk/sdk_worker.h"
+#include "platform/core/ascii.h"
+#include "platform/core/log.h"
+#include "platform/core/settings.h"
+
+namespace engine::AnalyticsSdk {
+namespace {
+
+struct SdkState {
+  std::mutex mutex;
+  bool collectionEnabled = true;
+  bool crashCollection = false;
+  bool uncaughtFatal = false;
+  bool fileEnabled = true;
+  std::vector<AnalyticsEvent> received;
+  std::shared_ptr<AnalyticsApp> app;
+  std::shared_ptr<RemoteConfig> remoteConfig;
+  detail::EventFile file;
+  detail::SdkWorker worker;
+};
+
+SdkState& State() {
+  // Never destroyed: the worker may still be finishing when statics go at exit.
+  static SdkState* state = new SdkState;
+  return *state;
+}
+
+// Nothing when a shutdown cut the check short: its completion is dropped with it.
+std::optional<DependencyCheckResult> RunDependencyCheck(detail::SdkWorker& worker) {
+  if (!worker.Sleep(Settings::GetDouble("analytics.dependency_check_seconds", 0))) return std::nullopt;
+  const std::string wanted = Settings::GetString("analytics.dependency_status", "Available");
+  if (EqualsIgnoreCase(wanted, "Failed")) return DependencyCheckResult{std::nullopt, "the dependency check failed"};
+  if (std::optional<DependencyStatus> status = ParseDependencyStatus(wanted)) return DependencyCheckResult{*status, {}};
+  Log::Warning("Analytics SDK: unknown analytics.dependency_status '" + wanted + "'; reporting Available");
+  return DependencyCheckResult{DependencyStatus::Available, {}};
+}
+
+}  // namespace
+
+void CheckAndFixDependenciesAsync(std::function<void(const DependencyCheckResult&)> done) {
+  SdkState& s = State();
+  s.worker.Post([&s, done = std::move(done)] {
+    const std::optional<DependencyCheckResult> result = RunDependencyCheck(s.worker);
+    if (result && done) done(*result);
+  });
+}
+
+std::shared_ptr<AnalyticsApp> DefaultApp() {
+  SdkState& s = State();
+  std::lock_guard<std::mutex> lock(s.mutex);
+  if (!s.app) s.app = std::make_shared<AnalyticsApp>();
+  return s.app;
+}
+
+void SetAnalyticsCollectionEnabled(bool enabled) {
+  SdkState& s = State();
+  std::lock_guard<std::mutex> lock(s.mutex);
+  s.collectionEnabled = enabled;
+}
+
+bool AnalyticsCollectionEnabled() {
+  SdkState& s = State();
+  std::lock_guard<std::mutex> lock(s.mutex);
+  return s.collectionEnabled;
+}
+
+void LogEvent(std::string name) { LogEvent(std::move(name), {}); }
+
+void LogEvent(std::string name, std::vector<AnalyticsParameter> parameters) {
+  AnalyticsEvent event{DateTime::Now(), std::move(name), std::move(parameters)};
+  SdkState& s = State();
+  std::lock_guard<std::mutex> lock(s.mutex);
+  if (!s.collectionEnabled) return;
+  // Under the lock, so the file's lines keep the order the events came in.
+  if (s.fileEnabled) s.file.Append(event);
+  s.received.push_back(std::move(event));
+}
+
+void SetCrashCollectionEnabled(bool enabled) {
+  SdkState& s = State();
+  std::lock_guard<std::mutex> lock(s.mutex);
+  s.crashCollection = enabled;
+}
+
+bool CrashCollectionEnabled() {
+  SdkState& s = State();
+  std::lock_guard<std::mutex> lock(s.mutex);
+  return s.crashCollection;
+}
+
+void SetReportUncaughtExceptionsAsFatal(bool enabled) {
+  SdkState& s = State();
+  std::lock_guard<std::mutex> lock(s.mutex);
+  s.uncaughtFatal = enabled;
+}
+
+bool ReportUncaughtExceptionsAsFatal() {
+  SdkState& s = State();
+  std::lock_guard<std::mutex> lock(s.mutex);
+  return s.uncaughtFatal;
+}
+
+std::shared_ptr<RemoteConfig> DefaultRemoteConfig() {
+  SdkState& s = State();
+  std::lock_guard<std::mutex> lock(s.mutex);
+  if (!s.remoteConfig) s.remoteConfig = std::make_shared<RemoteConfig>(s.worker);
+  return s.remoteConfig;
+}
+
+std::vector<AnalyticsEvent> ReceivedEvents() {
+  SdkState& s = State();
+  std::lock_guard<std::mutex> lock(s.mutex);
+  return s.received;
+}
+
+std::vector<std::string> ReceivedEventNames() {
+  std::vector<std::string> names;
+  for (const AnalyticsEvent& e : ReceivedEvents()) names.push_back(e.name);
+  return names;
+}
+
+void ClearReceivedEvents() {
+  SdkState& s = State();
+  std::lock_guard<std::mutex> lock(s.mutex);
+  s.received.clear();
+}
+
+void SetEventsFileEnabled(bool enabled) {
+  SdkState& s = State();
+  std::lock_guard<std::mutex> lock(s.mutex);
+  s.fileEnabled = enabled;
+}
+
+bool WaitForIdle(std::chrono::milliseconds timeout) { return State().worker.WaitForIdle(timeout); }
+
+void Shutdown() {
+  SdkState& s = State();
+  std::shared_ptr<RemoteConfig> config;
+  {
+    std::lock_guard<std::mutex> lock(s.mutex);
+    config = s.remoteConfig;
+  }
+  if (s.worker.OnWorkerThread()) {
+    Log::Error("Analytics SDK: Shutdown called from a completion; ignored");
+    return;
+  }
+  if (config) config->Detach();
+  s.worker.Shutdown();
+  std::lock_guard<std::mutex> lock(s.mutex);
+  s.collectionEnabled = true;
+  s.crashCollection = false;
+  s.uncaughtFatal = false;
+  s.received.clear();
+  s.app.reset();
+  s.remoteConfig.reset();
+  s.file.Reset();
+}
+
+}  // namespace engine::AnalyticsSdk

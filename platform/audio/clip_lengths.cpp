@@ -1,0 +1,66 @@
+#include "platform/audio/clip_lengths.h"
+
+#include <cmath>
+#include <map>
+#include <optional>
+#include "platform/core/files.h"
+#include "platform/core/json.h"
+#include "platform/core/log.h"
+
+namespace engine::ClipLengths {
+
+namespace {
+
+struct Table {
+  std::string path;  // the file it was read from; a new content folder means a new read
+  std::map<std::string, float, std::less<>> seconds;
+};
+
+std::optional<Table>& Cache() {
+  static std::optional<Table> table;
+  return table;
+}
+
+Table Read(const std::string& path) {
+  Table t{path, {}};
+  if (!FileExists(path)) return t;
+  const std::optional<std::string> text = ReadFile(path);
+  if (!text) {
+    Log::Error("audio: cannot read " + path + "; every clip lasts the default length");
+    return t;
+  }
+  try {
+    const Value root = ParseJson(*text);
+    const Value* clips = root.Find("clips");
+    if (!clips || !clips->IsObject()) {
+      Log::Error("audio: " + path + " needs a \"clips\" object of clip name to seconds");
+      return t;
+    }
+    for (const auto& [name, value] : clips->AsObject()) {
+      const double s = value.IsNumber() ? value.AsDouble() : -1;
+      if (!(s >= 0) || !std::isfinite(s)) {
+        Log::Error("audio: " + path + ": clip '" + name + "' needs a length in seconds (0 or more)");
+        continue;
+      }
+      t.seconds[name] = static_cast<float>(s);
+    }
+  } catch (const JsonError& e) {
+    Log::Error("audio: cannot parse " + path + ":" + std::to_string(e.Line()) + ":" + std::to_string(e.Column()) +
+               ": " + e.what());
+  }
+  return t;
+}
+
+}  // namespace
+
+float Of(const AudioClip& clip) {
+  const std::string path = ContentFolder::File("audio.json");
+  auto& cache = Cache();
+  if (!cache || cache->path != path) cache = Read(path);
+  auto it = cache->seconds.find(clip.name());
+  return it == cache->seconds.end() ? kDefaultSeconds : it->second;
+}
+
+void Reload() { Cache().reset(); }
+
+}  // namespace engine::ClipLengths

@@ -1,0 +1,6 @@
+#pragma once
+
+namespace engine {
+// Registers the audio components (called from RegisterPlatformTypes).
+void RegisterAudioTypes();
+}  // namespace engine

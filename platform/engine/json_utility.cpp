@@ -1,0 +1,11 @@
+#include "platform/engine/json_utility.h"
+
+namespace engine::detail {
+
+void PlainReader::Fail(const std::string& message) {
+  std::string where;
+  for (const auto& p : path_) where += p;
+  throw JsonError((where.empty() ? "" : where.substr(where.front() == '.' ? 1 : 0) + ": ") + message, 0, 0);
+}
+
+}  // namespace engine::detail

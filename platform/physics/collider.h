@@ -1,0 +1,61 @@
+#pragma once
+// Base of every collider. A collider takes part in the physics world while
+// it is enabled on an active object. Colliders below a Rigidbody (on its
+// object or its children, up to the next Rigidbody) move with that body;
+// the others are static. Sizes follow the object's lossy scale.
+#include "platform/core/math.h"
+#include "platform/engine/component.h"
+#include "platform/engine/type_registry.h"
+#include "platform/physics/physics_types.h"
+
+namespace engine {
+
+class Rigidbody;
+namespace physics {
+class PhysicsWorld;
+struct ColliderRecord;
+}  // namespace physics
+
+enum class ColliderShapeKind : uint8_t { Box, Sphere, Capsule };
+
+// A collider's shape as its fields give it: in the object's own frame,
+// before the object's scale.
+struct ColliderShape {
+  ColliderShapeKind kind = ColliderShapeKind::Box;
+  Vector3 center;
+  Vector3 size = Vector3::one();  // box
+  float radius = 0.5f;            // sphere, capsule
+  float height = 2;               // capsule, end to end
+  int direction = 1;              // capsule axis: 0 x, 1 y, 2 z
+};
+
+// Exact comparison (the engine's Vector3 == is approximate).
+bool SameShape(const ColliderShape& a, const ColliderShape& b);
+
+class Collider : public Component {
+ public:
+  static void Describe(TypeBuilder<Collider>& t);
+  ~Collider() override;
+
+  bool isTrigger = false;
+  PhysicMaterial material;
+
+  // World axis-aligned box around the collider, from its current fields and
+  // placement (also while it is disabled).
+  Bounds bounds() const;
+  // The body this collider moves with, or null for a static collider.
+  Rigidbody* attachedRigidbody() const;
+  // The point of the collider nearest to `position`; `position` itself when inside.
+  Vector3 ClosestPoint(Vector3 position) const;
+
+  virtual ColliderShape LocalShape() const = 0;
+
+  void OnEnable() final;
+  void OnDisable() final;
+
+ private:
+  friend class physics::PhysicsWorld;
+  physics::ColliderRecord* record_ = nullptr;
+};
+
+}  // namespace engine
