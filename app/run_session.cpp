@@ -81,6 +81,9 @@ int RunSession(const RunOptions& o, std::ostream& out) {
       std::this_thread::sleep_until(nextFrameAt);
     }
     world.Step(frameSeconds);
+    // At full speed the run's clock races ahead of the SDK threads' wall clock:
+    // let their work land between frames, the same frames every run.
+    if (!o.realtime) SettleWorkers();
     ++frames;
   };
   auto stop = [&] {

@@ -17,6 +17,8 @@ void ResetPlatformState() {
   DeviceState::Reset();
 }
 
+void SettleWorkers() { AnalyticsSdk::WaitForIdle(std::chrono::seconds(5)); }
+
 void ShutdownPlatform() { AnalyticsSdk::Shutdown(); }
 
 }  // namespace engine

@@ -5,6 +5,10 @@
 namespace engine {
 // Back to a fresh start: no pending input, no recorded audio, default device state.
 void ResetPlatformState();
+// Waits (up to a few seconds) until the SDK stand-ins have finished what
+// they were asked to do. Headless runs call it after every frame, so that
+// asynchronous work completes between the same two frames every time.
+void SettleWorkers();
 // Stops and joins every worker thread of the SDK stand-ins; safe to call twice.
 void ShutdownPlatform();
 }  // namespace engine

@@ -1,31 +1,22 @@
 #include "tests/support/engine_fixture.h"
 
 #include "platform/analytics_sdk/analytics_sdk.h"
-#include "platform/audio/audio_log.h"
-#include "platform/audio/clip_lengths.h"
-#include "platform/device/device_state.h"
-#include "platform/input/input_feed.h"
-#include "platform/tween/tween.h"
+#include "platform/shutdown.h"
 
 namespace testing_support {
 
 void EngineTest::SetUp() {
   // No SDK worker from an earlier test may still run, and tests write no events file.
-  engine::AnalyticsSdk::Shutdown();
+  engine::ShutdownPlatform();
   engine::AnalyticsSdk::SetEventsFileEnabled(false);
   engine::World::Reset();
   engine::PlayerPrefs::UseInMemory();
   engine::ContentFolder::SetPath({});
-  // The world went with its tweens and input; these live outside it, or may.
-  engine::Tween::Reset();
-  engine::InputFeed::Reset();
-  engine::AudioLog::Clear();
-  engine::ClipLengths::Reload();
-  engine::DeviceState::Reset();
+  engine::ResetPlatformState();
 }
 
 void EngineTest::TearDown() {
-  engine::AnalyticsSdk::Shutdown();
+  engine::ShutdownPlatform();
   engine::World::Reset();
   engine::ContentFolder::SetPath({});
 }

@@ -1,0 +1,60 @@
+#pragma once
+// Scene queries and global physics settings.
+//
+// Casts report the first collider they reach on the layers of `layerMask`
+// (the object's layer). A cast does not hit a collider that already
+// contains its start (a ray starting inside a box, a sphere overlapping it
+// at its start); a zero direction or a distance of zero or less hits
+// nothing. Trigger colliders are hit as `triggers` says (UseGlobal:
+// queriesHitTriggers()). Queries see the colliders as of the last fixed
+// step; colliders enabled since then are seen at once, and SyncTransforms()
+// makes them see every transform written since the last step.
+#include <vector>
+#include "platform/core/math.h"
+#include "platform/engine/layers.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/physics_types.h"
+#include "platform/physics/raycast_hit.h"
+
+namespace engine::Physics {
+
+Vector3 gravity();  // (0, -9.81, 0) in a new world
+void SetGravity(Vector3 g);
+bool queriesHitTriggers();  // true in a new world
+void SetQueriesHitTriggers(bool value);
+void SyncTransforms();
+
+bool Raycast(Vector3 origin, Vector3 direction, RaycastHit& hit, float maxDistance = Mathf::Infinity,
+             int layerMask = LayerMask::kDefaultRaycastLayers,
+             QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+bool Raycast(Vector3 origin, Vector3 direction, float maxDistance = Mathf::Infinity,
+             int layerMask = LayerMask::kDefaultRaycastLayers,
+             QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance = Mathf::Infinity,
+             int layerMask = LayerMask::kDefaultRaycastLayers,
+             QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+bool Raycast(const Ray& ray, float maxDistance = Mathf::Infinity, int layerMask = LayerMask::kDefaultRaycastLayers,
+             QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+// Every collider along the ray, nearest first.
+std::vector<RaycastHit> RaycastAll(Vector3 origin, Vector3 direction, float maxDistance = Mathf::Infinity,
+                                   int layerMask = LayerMask::kDefaultRaycastLayers,
+                                   QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance = Mathf::Infinity,
+                                   int layerMask = LayerMask::kDefaultRaycastLayers,
+                                   QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+
+// A sphere of `radius` swept from `origin`; hit.distance is how far its centre travelled.
+bool SphereCast(Vector3 origin, float radius, Vector3 direction, RaycastHit& hit, float maxDistance = Mathf::Infinity,
+                int layerMask = LayerMask::kDefaultRaycastLayers,
+                QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+bool SphereCast(const Ray& ray, float radius, RaycastHit& hit, float maxDistance = Mathf::Infinity,
+                int layerMask = LayerMask::kDefaultRaycastLayers,
+                QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+
+// Colliders touching or inside the sphere, in the order they were enabled.
+std::vector<Collider*> OverlapSphere(Vector3 center, float radius, int layerMask = LayerMask::kAllLayers,
+                                     QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+bool CheckSphere(Vector3 center, float radius, int layerMask = LayerMask::kDefaultRaycastLayers,
+                 QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+
+}  // namespace engine::Physics

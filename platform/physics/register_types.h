@@ -1,0 +1,6 @@
+#pragma once
+
+namespace engine {
+// Registers the physics components (Rigidbody, the colliders, CharacterController).
+void RegisterPhysicsTypes();
+}  // namespace engine
