@@ -1,0 +1,96 @@
+// The headless script: its syntax, and its steps against a running world.
+#include <gtest/gtest.h>
+#include <sstream>
+#include "platform/core/json.h"
+#include "platform/headless/script.h"
+#include "platform/prefs/player_prefs.h"
+#include "platform/ui/register_types.h"
+#include "tests/platform/probe_components.h"
+#include "tests/support/engine_fixture.h"
+
+using namespace engine;
+
+namespace {
+
+TEST(ScriptParseTest, MalformedLinesAreRefusedWithTheirLine) {
+  const struct {
+    const char* text;
+    const char* message;
+  } cases[] = {
+      {"wait\n", "t.txt:1: expected: wait SECONDS"},
+      {"# fine\nwait -1\n", "t.txt:2: the seconds must be a number"},
+      {"frames 1.5\n", "whole number"},
+      {"jump 3\n", "unknown step 'jump'"},
+      {"set volume 3\n", "unknown setting 'volume'"},
+      {"set network wifi\n", "none|carrier|lan"},
+      {"move Player 1 2\n", "expected: move OBJECT X Y Z"},
+      {"print colour X\n", "cannot print 'colour'"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    try {
+      ParseScript(c.text, "t.txt");
+      ADD_FAILURE() << "accepted";
+    } catch (const ScriptError& e) {
+      EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
+    }
+  }
+  Script s = ParseScript("wait 1.5   # a comment\n\n  press Jump\nexpect text A/B two words\n", "t.txt");
+  ASSERT_EQ(s.steps.size(), 3u);
+  EXPECT_EQ(s.steps[1].line, 3);
+  EXPECT_EQ(s.steps[1].text, "press Jump");
+}
+
+class ScriptRunTest : public testing_support::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    probes::RegisterProbeTypes();
+    world().BuildObjects(ParseJson(R"({"objects": [
+      {"name": "Canvas", "children": [
+        {"name": "Target", "components": [{"type": "Probe", "label": "t"}]},
+        {"name": "Three", "components": [{"type": "Button", "onClick": [
+          {"target": "Canvas/Target", "component": "Probe", "method": "Add", "arg": 3}]}]},
+        {"name": "Five", "components": [{"type": "Button", "onClick": [
+          {"target": "Canvas/Target", "component": "Probe", "method": "Add", "arg": 5}]}]},
+        {"name": "Dead", "components": [{"type": "Button", "interactable": false, "onClick": [
+          {"target": "Canvas/Target", "component": "Probe", "method": "Ping"}]}]},
+        {"name": "Label", "components": [{"type": "Text", "text": "hello world"}]}
+      ]}]})"),
+                         "script test");
+  }
+  int Run(const std::string& text) {
+    ScriptRunner runner(out, 1.0 / 60);
+    return runner.Run(ParseScript(text, "t.txt"));
+  }
+  probes::Probe* target() { return world().FindByPath("Canvas/Target")->GetComponent<probes::Probe>(); }
+  std::ostringstream out;
+};
+
+TEST_F(ScriptRunTest, ClicksFindButtonsByMethodArgumentOrPath) {
+  EXPECT_EQ(Run("click Probe.Add 5\nclick Probe.Add\nclick Canvas/Three\n"), 0);
+  EXPECT_EQ(target()->count, 5 + 3 + 3);  // with no argument given, the first bound button
+  EXPECT_EQ(Run("click Probe.Add 7\nclick Probe.Ping\nclick Canvas/Dead\nclick Canvas/Label\n"), 4);
+  EXPECT_NE(out.str().find("error: line 1: click Probe.Add 7: no button is bound to it"), std::string::npos);
+  EXPECT_NE(out.str().find("error: line 2: click Probe.Ping: the buttons bound to it are not active and interactable"),
+            std::string::npos);
+  EXPECT_NE(out.str().find("error: line 4: click Canvas/Label: 'Canvas/Label' is not a button"), std::string::npos);
+}
+
+TEST_F(ScriptRunTest, PrintsExpectsAndSettings) {
+  EXPECT_EQ(Run("set pref Coins 500\nset pref Speed 1.5\nset pref Name Ann\nprint pref Coins\nprint pref Speed\n"
+                "print pref Name\nprint pref Nope\nprint text Canvas/Label\nmove Target 1 2 3\nprint position Target\n"
+                "frames 2\nprint active Canvas/Target\nexpect text Label hello world\n"),
+            0);
+  EXPECT_EQ(PlayerPrefs::GetInt("Coins"), 500);
+  EXPECT_FLOAT_EQ(PlayerPrefs::GetFloat("Speed"), 1.5f);
+  EXPECT_EQ(out.str(),
+            "pref Coins = 500\npref Speed = 1.5\npref Name = Ann\npref Nope = (none)\ntext Canvas/Label = hello world\n"
+            "position Target = (1, 2, 3)\nactive Canvas/Target = true\n");
+  EXPECT_EQ(Time::frameCount(), 2);
+  out.str("");
+  EXPECT_EQ(Run("expect text Canvas/Label hello\nexpect active Canvas/Target false\n"), 2);
+  EXPECT_NE(out.str().find("got 'hello world', wanted 'hello'"), std::string::npos);
+}
+
+}  // namespace
