@@ -75,6 +75,11 @@ class World {
   void SetBuildList(std::vector<std::string> scenes);
   const std::vector<std::string>& BuildList() const { return buildList_; }
   int BuildIndexOf(std::string_view name) const;
+  // Another name that denotes a scene of the build list ("aliases" in the
+  // build list file); loading it loads that scene.
+  void SetSceneAlias(std::string alias, std::string scene);
+  // The build-list name `name` stands for: itself, or the scene it is an alias of.
+  std::string ResolveSceneName(std::string_view name) const;
   // Loads the scene at once (used to start the game and by tests). False
   // (logged) when it cannot be loaded; the current scene stays.
   bool LoadSceneNow(std::string_view name);
@@ -143,6 +148,7 @@ class World {
 
   // Kept outside Impl for the templates above.
   std::vector<std::string> buildList_;
+  std::vector<std::pair<std::string, std::string>> sceneAliases_;
   std::unique_ptr<Scene> active_;
   Scene persistent_;
   double asyncLoadSeconds_ = 0.3;

@@ -62,7 +62,31 @@ void World::LoadBuildList(const std::string& path) {
       LayerMask::SetLayerName(n, v.AsString());
     }
   }
+  std::vector<std::pair<std::string, std::string>> aliases;
+  if (const Value* a = doc.Find("aliases")) {
+    if (!a->IsObject()) throw SceneError(path + ": \"aliases\" must map scene names to scenes of the list");
+    for (const auto& [alias, target] : a->AsObject()) {
+      if (!SafeName(alias) || !target.IsString() || std::find(list.begin(), list.end(), target.AsString()) == list.end())
+        throw SceneError(path + ": aliases." + alias + ": must name a scene of the list");
+      aliases.emplace_back(alias, target.AsString());
+    }
+  }
+  for (const auto& [k, v] : doc.AsObject()) {
+    if (k != "scenes" && k != "layers" && k != "aliases") throw SceneError(path + ": unknown key '" + k + "'");
+  }
   buildList_ = std::move(list);
+  sceneAliases_ = std::move(aliases);
+}
+
+void World::SetSceneAlias(std::string alias, std::string scene) {
+  sceneAliases_.emplace_back(std::move(alias), std::move(scene));
+}
+
+std::string World::ResolveSceneName(std::string_view name) const {
+  for (const auto& [alias, scene] : sceneAliases_) {
+    if (alias == name) return scene;
+  }
+  return std::string(name);
 }
 
 void World::SetBuildList(std::vector<std::string> scenes) { buildList_ = std::move(scenes); }
@@ -74,13 +98,14 @@ int World::BuildIndexOf(std::string_view name) const {
   return -1;
 }
 
-std::unique_ptr<Scene> World::BuildScene(std::string_view name) {
+std::unique_ptr<Scene> World::BuildScene(std::string_view requested) {
+  const std::string name = ResolveSceneName(requested);
   const int index = BuildIndexOf(name);
   if (index < 0) throw SceneError("scene '" + std::string(name) + "' is not in the build list");
-  const std::string path = ContentFolder::File("scenes/" + std::string(name) + ".json");
+  const std::string path = ContentFolder::File("scenes/" + name + ".json");
   Value doc = ReadDocument(path);
   CheckTopKeys(doc, path);
-  auto scene = std::make_unique<Scene>(std::string(name), index);
+  auto scene = std::make_unique<Scene>(name, index);
   const Value* objects = doc.Find("objects");
   if (!objects) return scene;
   SceneReader reader(*this, path, scene.get(), nullptr, false);

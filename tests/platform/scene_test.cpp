@@ -98,6 +98,10 @@ TEST_F(SceneTest, ASceneSwitchHappensAtTheEndOfTheFrameAndEmptiesOldHandles) {
   EXPECT_EQ(GameObject::Find("Keeper"), keeper);  // survived
   EXPECT_FALSE(kept->other);                      // its handle into the old scene reads empty
   EXPECT_NE(ProbeAt("Other"), nullptr);
+  // An alias of a scene loads that scene.
+  SceneManager::LoadScene("SecondAgain");
+  Frames(1);
+  EXPECT_EQ(world().ActiveScene()->name(), "Second");
 }
 
 TEST_F(SceneTest, AnAsynchronousLoadReportsProgressAndWaitsForActivation) {
