@@ -142,6 +142,7 @@ class World {
   // Unloads the active scene and makes `next` the active one, waking its objects.
   void SwitchTo(std::unique_ptr<Scene> next);
   GameObject* CopyInert(const GameObject* original, Transform* parent);
+  void TearDownComponent(Component* c);
   void AdvanceAsyncLoads();
   friend void RunEndOfFrame(World& w, World::Impl& m);
   std::unique_ptr<Impl> impl_;

@@ -156,17 +156,23 @@ void CollectSubtree(GameObject* go, std::vector<GameObject*>& out) {
 }
 }  // namespace
 
+// OnDisable where enabled, OnDestroy where woken; its routines and delayed calls end.
+void World::TearDownComponent(Component* c) {
+  c->pendingDestroy_ = true;
+  OnComponentDeactivated(c);
+  if (c->awoken_) Guard("OnDestroy", c, [c] { c->OnDestroy(); });
+  StopRoutinesOf(c);
+  CancelInvokes(c, std::nullopt);
+  auto& queue = impl_->startQueue;
+  std::replace(queue.begin(), queue.end(), c, static_cast<Component*>(nullptr));
+}
+
 void World::DestroyImmediate(Object* object) {
   if (!object) return;
   Impl& m = *impl_;
   if (auto* c = dynamic_cast<Component*>(object)) {
     if (dynamic_cast<Transform*>(c)) return;
-    c->pendingDestroy_ = true;
-    OnComponentDeactivated(c);
-    if (c->awoken_) Guard("OnDestroy", c, [c] { c->OnDestroy(); });
-    StopRoutinesOf(c);
-    CancelInvokes(c, std::nullopt);
-    std::replace(m.startQueue.begin(), m.startQueue.end(), c, static_cast<Component*>(nullptr));
+    TearDownComponent(c);
     auto& comps = GameObjectAccess::Components(c->gameObject_);
     auto it = std::find_if(comps.begin(), comps.end(), [c](const auto& p) { return p.get() == c; });
     if (it != comps.end()) {
@@ -183,15 +189,9 @@ void World::DestroyImmediate(Object* object) {
   // OnDisable for everything that was enabled, then OnDestroy for everything woken.
   ApplyActivation(*this, go, false);
   for (GameObject* g : subtree) {
-    for (auto& cp : GameObjectAccess::Components(g)) {
-      Component* c = cp.get();
-      c->pendingDestroy_ = true;
-      OnComponentDeactivated(c);
-      if (c->awoken_) Guard("OnDestroy", c, [c] { c->OnDestroy(); });
-      StopRoutinesOf(c);
-      CancelInvokes(c, std::nullopt);
-      std::replace(m.startQueue.begin(), m.startQueue.end(), c, static_cast<Component*>(nullptr));
-    }
+    auto& comps = GameObjectAccess::Components(g);
+    // By index: an OnDestroy may add components.
+    for (size_t i = 0; i < comps.size(); ++i) TearDownComponent(comps[i].get());
   }
   for (auto& s : m.systems) {
     for (GameObject* g : subtree) s.system->OnObjectDestroyed(g);
