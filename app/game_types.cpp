@@ -1,6 +1,10 @@
 #include "app/game_types.h"
 
+#include "ads/register_types.h"
 #include "analytics/register_types.h"
+#include "frontend/register_types.h"
+#include "level/register_types.h"
+#include "onfoot/register_types.h"
 #include "platform/engine/platform_types.h"
 
 namespace game {
@@ -8,6 +12,10 @@ namespace game {
 void RegisterGameTypes() {
   engine::RegisterPlatformTypes();
   RegisterAnalyticsTypes();
+  RegisterAdsTypes();
+  RegisterFrontendTypes();
+  RegisterLevelTypes();
+  RegisterOnfootTypes();
   // Each module adds its registration call here.
 }
 

@@ -3,6 +3,8 @@
 #include "platform/audio/register_types.h"
 #include "platform/engine/transform.h"
 #include "platform/engine/type_registry.h"
+#include "platform/physics/register_types.h"
+#include "platform/traffic/register_types.h"
 #include "platform/ui/register_types.h"
 
 namespace engine {
@@ -12,6 +14,8 @@ void RegisterPlatformTypes() {
     TypeRegistry::Register<Transform>("Transform");
     RegisterUiTypes();
     RegisterAudioTypes();
+    RegisterPhysicsTypes();
+    RegisterTrafficTypes();
     return true;
   }();
   (void)done;

@@ -30,7 +30,11 @@ struct ColliderShape {
 };
 
 // Exact comparison (the engine's Vector3 == is approximate).
-bool SameShape(const ColliderShape& a, const ColliderShape& b);
+inline bool SameShape(const ColliderShape& a, const ColliderShape& b) {
+  return a.kind == b.kind && a.center.x == b.center.x && a.center.y == b.center.y && a.center.z == b.center.z &&
+         a.size.x == b.size.x && a.size.y == b.size.y && a.size.z == b.size.z && a.radius == b.radius &&
+         a.height == b.height && a.direction == b.direction;
+}
 
 class Collider : public Component {
  public:
@@ -52,6 +56,10 @@ class Collider : public Component {
 
   void OnEnable() final;
   void OnDisable() final;
+
+ protected:
+  // The world this collider is registered with; null while it is not.
+  physics::PhysicsWorld* physicsWorld() const;
 
  private:
   friend class physics::PhysicsWorld;

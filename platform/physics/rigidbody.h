@@ -41,7 +41,8 @@ class Rigidbody : public Component {
   // Diagonal of the inertia tensor in the object's axes (from its colliders; (1, 1, 1) x mass without any).
   Vector3 inertiaTensor() const;
   Vector3 worldCenterOfMass() const;
-  // The body's placement in the simulation (the object's position and rotation).
+  // The body's placement in the simulation (the object's position and rotation):
+  // a transform write shows here after the next step or Physics::SyncTransforms().
   Vector3 position() const;
   Quaternion rotation() const;
 

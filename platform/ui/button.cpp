@@ -12,6 +12,7 @@ namespace {
 struct ResolvedCall {
   Component* component = nullptr;
   const MethodInfo* method = nullptr;
+  GameObject* switchObject = nullptr;  // for GameObject.SetActive
   std::string error;  // empty when the call can be made
 };
 
@@ -37,6 +38,14 @@ ResolvedCall Resolve(const ButtonBinding& b) {
   GameObject* target = b.target.get();
   if (!target) {
     out.error = b.target.IsSet() ? "its target object is gone" : "no target object";
+    return out;
+  }
+  if (b.component == kGameObjectTarget) {
+    if (b.method != "SetActive" || !b.arg.IsBool()) {
+      out.error = "a GameObject binding is SetActive with true or false";
+      return out;
+    }
+    out.switchObject = target;
     return out;
   }
   const TypeInfo* type = TypeRegistry::Get().Find(b.component);
@@ -85,6 +94,10 @@ void Button::Click() {
     ResolvedCall call = Resolve(b);
     if (!call.error.empty()) {
       Log::Error("Button '" + path + "' onClick[" + std::to_string(i) + "] skipped: " + call.error, name());
+      continue;
+    }
+    if (call.switchObject) {
+      call.switchObject->SetActive(b.arg.AsBool());
       continue;
     }
     const std::any arg = ArgumentOf(b);

@@ -10,6 +10,10 @@
 
 namespace engine {
 
+// A binding's "component" may also be "GameObject", with the method
+// "SetActive" and an "arg" of true or false: it switches the target on or off.
+inline constexpr const char* kGameObjectTarget = "GameObject";
+
 struct ButtonBinding {
   static void Describe(RecordBuilder<ButtonBinding>& r) {
     r.Field("target", &ButtonBinding::target);

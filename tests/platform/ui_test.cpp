@@ -163,3 +163,19 @@ TEST_F(UiTest, UiFieldsLoadFromSceneFiles) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(UiTest, AGameObjectBindingSwitchesItsTargetOnAndOff) {
+  Button* button = BuildButton(R"([
+    {"target": "Canvas/Panel", "component": "GameObject", "method": "SetActive", "arg": false},
+    {"target": "Receiver", "component": "GameObject", "method": "Destroy", "arg": true}
+  ])");
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "onClick[1]: a GameObject binding is SetActive with true or false"));
+  GameObject* panel = world().FindByPath("Canvas/Panel");
+  button->Click();
+  EXPECT_FALSE(panel->activeSelf());
+  EXPECT_TRUE(world().FindByPath("Receiver")->activeSelf());
+}
+
+}  // namespace

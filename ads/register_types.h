@@ -1,0 +1,6 @@
+#pragma once
+
+namespace game {
+// Registers the advertising module's component types. Idempotent.
+void RegisterAdsTypes();
+}  // namespace game

@@ -1,0 +1,6 @@
+#pragma once
+
+namespace game {
+// Registers the on-foot player's component types. Idempotent.
+void RegisterOnfootTypes();
+}  // namespace game

@@ -1,0 +1,224 @@
+// Touching pairs after each step, and the trigger and collision callbacks
+// they turn into.
+#include <algorithm>
+#include "platform/engine/game_object.h"
+#include "platform/engine/transform.h"
+#include "platform/engine/type_registry.h"
+#include "platform/engine/world.h"
+#include "platform/physics/box_collider.h"
+#include "platform/physics/capsule_collider.h"
+#include "platform/physics/sphere_collider.h"
+#include "platform/physics/internal/physics_world.h"
+
+namespace engine::physics {
+
+namespace {
+
+// Bullet keeps contact points a little apart too; these count as touching,
+// and so does any point the solver pushed on (it stops a fast body short of
+// the surface, a step before the two meet).
+constexpr float kCollisionTouch = 0.005f;
+constexpr float kTriggerTouch = 0.0f;
+
+bool IsTriggerRole(Role r) { return r == Role::StaticTrigger || r == Role::BodyTrigger; }
+
+struct TouchPoint {
+  PairKey key;
+  ColliderRecord* low = nullptr;
+  ColliderRecord* high = nullptr;
+  RawContact contact;
+};
+
+Vector3 VelocityOf(const ColliderRecord& c) {
+  if (c.body) return c.body->stepVelocity;
+  if (c.controller) return c.controller->velocity();
+  return Vector3::zero();
+}
+
+// Calls `f` on every component of `go`, taken as they were before the first call.
+template <class F>
+void ForEachComponent(GameObject* go, F&& f) {
+  constexpr size_t kUsual = 16;  // no allocation for the usual object
+  const size_t n = go->Components().size();
+  RefBase local[kUsual];
+  std::vector<RefBase> many;
+  RefBase* components = local;
+  if (n > kUsual) {
+    many.resize(n);
+    components = many.data();
+  }
+  for (size_t i = 0; i < n; ++i) components[i] = RefBase(go->Components()[i].get());
+  for (size_t i = 0; i < n; ++i) {
+    auto* c = static_cast<Component*>(components[i].GetObject());
+    if (c && !c->IsPendingDestroy()) f(c);
+  }
+}
+
+// The engine's own physics components have no callbacks: an object made of
+// nothing else needs no report (a city of bare colliders costs nothing).
+bool HasListeners(const GameObject* go) {
+  static const TypeInfo* const passive[] = {
+      TypeRegistry::Of<Transform>(),      TypeRegistry::Of<Rigidbody>(),       TypeRegistry::Of<BoxCollider>(),
+      TypeRegistry::Of<SphereCollider>(), TypeRegistry::Of<CapsuleCollider>(), TypeRegistry::Of<CharacterController>(),
+  };
+  for (const auto& c : go->Components()) {
+    if (std::find(std::begin(passive), std::end(passive), &c->Type()) == std::end(passive)) return true;
+  }
+  return false;
+}
+
+// The receiving objects of one side: the collider's object, and its body's when that is another one.
+struct Receivers {
+  Ref<GameObject> objects[2];
+  explicit Receivers(const ColliderRecord& self) {
+    GameObject* own = self.collider->gameObject();
+    if (HasListeners(own)) objects[0] = own;
+    GameObject* body = self.body ? self.body->rb->gameObject() : nullptr;
+    if (body && body != own && HasListeners(body)) objects[1] = body;
+  }
+  bool empty() const { return !objects[0].IsSet() && !objects[1].IsSet(); }
+  template <class F>
+  void ForEach(F&& f) const {
+    for (const Ref<GameObject>& r : objects) {
+      if (GameObject* go = r.get()) ForEachComponent(go, f);
+    }
+  }
+};
+
+void SendTrigger(ContactEvent::Kind kind, const ColliderRecord& self, const ColliderRecord& other) {
+  const Ref<Collider> otherRef(other.collider);
+  Receivers(self).ForEach([&](Component* c) {
+    Collider* o = otherRef.get();
+    if (!o) return;
+    switch (kind) {
+      case ContactEvent::Enter: World::Guard("OnTriggerEnter", c, [&] { c->OnTriggerEnter(o); }); break;
+      case ContactEvent::Stay: World::Guard("OnTriggerStay", c, [&] { c->OnTriggerStay(o); }); break;
+      case ContactEvent::Exit: World::Guard("OnTriggerExit", c, [&] { c->OnTriggerExit(o); }); break;
+    }
+  });
+}
+
+void SendCollision(const ContactEvent& e, const ColliderRecord& self, const ColliderRecord& other, bool selfIsLow) {
+  const Receivers receivers(self);
+  if (receivers.empty()) return;
+  Collision collision;
+  collision.collider = other.collider;
+  collision.rigidbody = other.body ? other.body->rb : nullptr;
+  GameObject* otherObject = other.body ? other.body->rb->gameObject() : other.collider->gameObject();
+  collision.gameObject = otherObject;
+  collision.transform = otherObject->transform();
+  collision.relativeVelocity = selfIsLow ? e.relativeVelocity : -e.relativeVelocity;
+  collision.contacts.reserve(e.contacts.size());
+  for (const RawContact& raw : e.contacts) {
+    const Vector3 normal = selfIsLow ? raw.normal : -raw.normal;
+    collision.contacts.push_back({raw.point, normal, self.collider, other.collider, raw.separation});
+    collision.impulse += normal * raw.impulse;
+  }
+  receivers.ForEach([&](Component* c) {
+    switch (e.kind) {
+      case ContactEvent::Enter: World::Guard("OnCollisionEnter", c, [&] { c->OnCollisionEnter(collision); }); break;
+      case ContactEvent::Stay: World::Guard("OnCollisionStay", c, [&] { c->OnCollisionStay(collision); }); break;
+      case ContactEvent::Exit: World::Guard("OnCollisionExit", c, [&] { c->OnCollisionExit(collision); }); break;
+    }
+  });
+}
+
+}  // namespace
+
+ColliderRecord* PhysicsWorld::ColliderAt(const btCollisionObject* o, int childIndex) const {
+  if (o->getUserIndex() == kColliderObject) return static_cast<ColliderRecord*>(o->getUserPointer());
+  if (o->getUserIndex() != kBodyObject) return nullptr;
+  const auto* b = static_cast<const BodyRecord*>(o->getUserPointer());
+  if (b->solids.empty()) return nullptr;
+  if (!b->compound) return b->solids.front();
+  if (childIndex < 0 || childIndex >= static_cast<int>(b->solids.size())) return nullptr;
+  return b->solids[static_cast<size_t>(childIndex)];
+}
+
+void PhysicsWorld::GatherTouches() {
+  std::vector<TouchPoint> points;
+  const int manifolds = dispatcher_->getNumManifolds();
+  for (int i = 0; i < manifolds; ++i) {
+    btPersistentManifold* m = dispatcher_->getManifoldByIndexInternal(i);
+    for (int j = 0; j < m->getNumContacts(); ++j) {
+      const btManifoldPoint& pt = m->getContactPoint(j);
+      ColliderRecord* c0 = ColliderAt(m->getBody0(), pt.m_index0);
+      ColliderRecord* c1 = ColliderAt(m->getBody1(), pt.m_index1);
+      if (!c0 || !c1 || c0 == c1) continue;
+      const bool trigger = IsTriggerRole(c0->role) || IsTriggerRole(c1->role);
+      const bool touching = trigger ? pt.getDistance() <= kTriggerTouch
+                                    : pt.getDistance() <= kCollisionTouch || pt.getAppliedImpulse() > 0;
+      if (!touching) continue;
+      const bool firstIsLow = c0->order < c1->order;
+      TouchPoint p;
+      p.low = firstIsLow ? c0 : c1;
+      p.high = firstIsLow ? c1 : c0;
+      p.key = {p.low->order, p.high->order, trigger};
+      if (!trigger) {
+        const Vector3 towardFirst = FromBt(pt.m_normalWorldOnB);
+        p.contact.point = FromBt((pt.getPositionWorldOnA() + pt.getPositionWorldOnB()) * 0.5f);
+        p.contact.normal = firstIsLow ? towardFirst : -towardFirst;
+        p.contact.separation = pt.getDistance();
+        p.contact.impulse = pt.getAppliedImpulse();
+      }
+      points.push_back(p);
+    }
+    // Nothing stops a body inside a trigger, so Bullet's kept points there
+    // only grow deeper: start those pairs afresh at every step.
+    if ((m->getBody0()->getCollisionFlags() | m->getBody1()->getCollisionFlags()) &
+        btCollisionObject::CF_NO_CONTACT_RESPONSE)
+      m->clearManifold();
+  }
+  std::stable_sort(points.begin(), points.end(), [](const TouchPoint& a, const TouchPoint& b) { return a.key < b.key; });
+
+  std::vector<PairState> now;
+  std::vector<ContactEvent> enters, stays, exits;
+  size_t old = 0;
+  auto exitOld = [&](const PairState& p) { exits.push_back({ContactEvent::Exit, p.key, p.low, p.high, {}, {}}); };
+  for (size_t i = 0; i < points.size();) {
+    const TouchPoint& first = points[i];
+    ContactEvent e;
+    e.key = first.key;
+    e.low = first.low->collider;
+    e.high = first.high->collider;
+    e.relativeVelocity = VelocityOf(*first.high) - VelocityOf(*first.low);
+    for (; i < points.size() && points[i].key == first.key; ++i) {
+      if (!first.key.trigger) e.contacts.push_back(points[i].contact);
+    }
+    while (old < pairs_.size() && pairs_[old].key < e.key) exitOld(pairs_[old++]);
+    const bool known = old < pairs_.size() && pairs_[old].key == e.key;
+    if (known) ++old;
+    now.push_back({e.key, e.low, e.high});
+    e.kind = known ? ContactEvent::Stay : ContactEvent::Enter;
+    (known ? stays : enters).push_back(std::move(e));
+  }
+  while (old < pairs_.size()) exitOld(pairs_[old++]);
+  pairs_ = std::move(now);
+  events_ = std::move(exits);
+  for (auto* list : {&enters, &stays}) {
+    for (ContactEvent& e : *list) events_.push_back(std::move(e));
+  }
+}
+
+void PhysicsWorld::DispatchEvents() {
+  const std::vector<ContactEvent> events = std::move(events_);
+  events_.clear();
+  // A callback may disable or destroy colliders: each side is looked up again before it is told.
+  auto live = [](const Ref<Collider>& ref, uint64_t order) -> ColliderRecord* {
+    Collider* c = ref.get();
+    return c && c->record_ && c->record_->order == order ? c->record_ : nullptr;
+  };
+  for (const ContactEvent& e : events) {
+    for (int side = 0; side < 2; ++side) {
+      ColliderRecord* low = live(e.low, e.key.low);
+      ColliderRecord* high = live(e.high, e.key.high);
+      if (!low || !high) break;
+      ColliderRecord& self = side == 0 ? *low : *high;
+      ColliderRecord& other = side == 0 ? *high : *low;
+      if (e.key.trigger) SendTrigger(e.kind, self, other);
+      else SendCollision(e, self, other, side == 0);
+    }
+  }
+}
+
+}  // namespace engine::physics

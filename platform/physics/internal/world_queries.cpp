@@ -1,0 +1,208 @@
+// Ray, sphere and overlap queries: Bullet's broadphase trees find the
+// candidates, the exact primitive geometry decides.
+#include <algorithm>
+#include <cmath>
+#include <utility>
+#include "platform/engine/game_object.h"
+#include "platform/physics/internal/physics_world.h"
+
+namespace engine::physics {
+
+namespace {
+
+bool Accepts(const ColliderRecord& c, const PhysicsWorld::QueryFilter& filter) {
+  const int layer = c.collider->gameObject()->layer();
+  if (!((filter.layerMask >> layer) & 1)) return false;
+  const bool trigger = c.role == Role::StaticTrigger || c.role == Role::BodyTrigger;
+  return filter.hitTriggers || !trigger;
+}
+
+// Calls `f` for each collider of a broadphase proxy (a body holds several).
+template <class F>
+void ForEachCollider(const btBroadphaseProxy* proxy, F&& f) {
+  const auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+  if (o->getUserIndex() == kColliderObject) {
+    f(*static_cast<const ColliderRecord*>(o->getUserPointer()));
+  } else if (o->getUserIndex() == kBodyObject) {
+    for (const ColliderRecord* c : static_cast<const BodyRecord*>(o->getUserPointer())->solids) f(*c);
+  }
+}
+
+RaycastHit MakeHit(const ColliderRecord& c, const SweepHit& h) {
+  RaycastHit hit;
+  hit.point = h.point;
+  hit.normal = h.normal;
+  hit.distance = h.distance;
+  hit.collider = c.collider;
+  hit.rigidbody = c.body ? c.body->rb : nullptr;
+  return hit;
+}
+
+// Entry and exit distances of a ray through a box; false when it misses.
+bool RayThroughBox(Vector3 o, Vector3 d, const btVector3& lo, const btVector3& hi, float& enter, float& exit) {
+  enter = 0;
+  exit = INFINITY;
+  for (int i = 0; i < 3; ++i) {
+    const float oi = i == 0 ? o.x : (i == 1 ? o.y : o.z), di = i == 0 ? d.x : (i == 1 ? d.y : d.z);
+    if (std::fabs(di) < 1e-12f) {
+      if (oi < lo[i] || oi > hi[i]) return false;
+      continue;
+    }
+    float t1 = (lo[i] - oi) / di, t2 = (hi[i] - oi) / di;
+    if (t1 > t2) std::swap(t1, t2);
+    enter = std::max(enter, t1);
+    exit = std::min(exit, t2);
+    if (enter > exit) return false;
+  }
+  return true;
+}
+
+// The ray's slabs: inverse direction (finite, as Bullet's, so 0 x large stays 0).
+struct RaySlabs {
+  Vector3 origin;
+  float inverse[3];
+  float grow;  // the cast sphere's radius
+  RaySlabs(Vector3 o, Vector3 d, float radius) : origin(o), grow(radius) {
+    const float dir[3] = {d.x, d.y, d.z};
+    for (int i = 0; i < 3; ++i) inverse[i] = dir[i] == 0 ? 1e18f : 1 / dir[i];
+  }
+  // Distance at which the ray enters the box grown by the radius; infinite when it misses it.
+  float Enter(const btVector3& lo, const btVector3& hi) const {
+    const float o[3] = {origin.x, origin.y, origin.z};
+    float enter = 0, exit = INFINITY;
+    for (int i = 0; i < 3; ++i) {
+      float t1 = (lo[i] - grow - o[i]) * inverse[i], t2 = (hi[i] + grow - o[i]) * inverse[i];
+      if (t1 > t2) std::swap(t1, t2);
+      enter = std::max(enter, t1);
+      exit = std::min(exit, t2);
+    }
+    return enter <= exit ? enter : INFINITY;
+  }
+};
+
+// Walks a broadphase tree nearest node first, skipping every node that starts
+// beyond what the cast still looks for.
+template <class Visitor>
+void WalkNearestFirst(const btDbvt& tree, const RaySlabs& ray, Visitor& visitor,
+                      std::vector<std::pair<const btDbvtNode*, float>>& stack) {
+  if (!tree.m_root) return;
+  stack.clear();
+  const float rootEnter = ray.Enter(tree.m_root->volume.Mins(), tree.m_root->volume.Maxs());
+  if (rootEnter <= visitor.Limit()) stack.emplace_back(tree.m_root, rootEnter);
+  while (!stack.empty()) {
+    const auto [node, enter] = stack.back();
+    stack.pop_back();
+    if (enter > visitor.Limit()) continue;
+    if (node->isleaf()) {
+      visitor.Visit(static_cast<const btBroadphaseProxy*>(node->data), enter);
+      continue;
+    }
+    const btDbvtNode* a = node->childs[0];
+    const btDbvtNode* b = node->childs[1];
+    float ea = ray.Enter(a->volume.Mins(), a->volume.Maxs());
+    float eb = ray.Enter(b->volume.Mins(), b->volume.Maxs());
+    if (ea > eb) {
+      std::swap(a, b);
+      std::swap(ea, eb);
+    }
+    if (eb <= visitor.Limit()) stack.emplace_back(b, eb);  // the farther one waits
+    if (ea <= visitor.Limit()) stack.emplace_back(a, ea);
+  }
+}
+
+class CastVisitor {
+ public:
+  CastVisitor(Vector3 origin, Vector3 dir, float radius, float length, PhysicsWorld::QueryFilter filter,
+              RaycastHit* nearest, std::vector<RaycastHit>* all)
+      : origin_(origin), dir_(dir), radius_(radius), best_(length), filter_(filter), nearest_(nearest), all_(all) {}
+  float Limit() const { return best_; }
+  void Visit(const btBroadphaseProxy* proxy, float) {
+    ForEachCollider(proxy, [this](const ColliderRecord& c) { Test(c); });
+  }
+  bool found() const { return found_; }
+
+ private:
+  void Test(const ColliderRecord& c) {
+    if (!Accepts(c, filter_)) return;
+    if (SignedDistance(c.world_shape, origin_) < radius_) return;  // starts inside or overlapping it
+    SweepHit h;
+    if (!SweepSphere(c.world_shape, origin_, dir_, radius_, best_, h)) return;
+    found_ = true;
+    if (all_) {
+      all_->push_back(MakeHit(c, h));
+    } else if (h.distance < best_ || !nearestSet_) {
+      best_ = h.distance;
+      *nearest_ = MakeHit(c, h);
+      nearestSet_ = true;
+    }
+  }
+
+  Vector3 origin_, dir_;
+  float radius_, best_;
+  PhysicsWorld::QueryFilter filter_;
+  RaycastHit* nearest_;
+  std::vector<RaycastHit>* all_;
+  bool found_ = false;
+  bool nearestSet_ = false;
+};
+
+class OverlapVisitor final : public btBroadphaseAabbCallback {
+ public:
+  OverlapVisitor(Vector3 center, float radius, PhysicsWorld::QueryFilter filter, std::vector<const ColliderRecord*>* out)
+      : center_(center), radius_(radius), filter_(filter), out_(out) {}
+  bool process(const btBroadphaseProxy* proxy) override {
+    ForEachCollider(proxy, [this](const ColliderRecord& c) {
+      if (found_ && !out_) return;
+      if (!Accepts(c, filter_) || SignedDistance(c.world_shape, center_) > radius_) return;
+      found_ = true;
+      if (out_) out_->push_back(&c);
+    });
+    return out_ || !found_;
+  }
+  bool found() const { return found_; }
+
+ private:
+  Vector3 center_;
+  float radius_;
+  PhysicsWorld::QueryFilter filter_;
+  std::vector<const ColliderRecord*>* out_;
+  bool found_ = false;
+};
+
+}  // namespace
+
+bool PhysicsWorld::Cast(Vector3 origin, Vector3 dir, float radius, float maxDistance, QueryFilter filter,
+                        RaycastHit* nearest, std::vector<RaycastHit>* all) {
+  SyncIfNeeded();
+  // An endless cast ends where it leaves everything there is.
+  btVector3 lo, hi;
+  broadphase_->getBroadphaseAabb(lo, hi);
+  const btVector3 grow(radius + 1, radius + 1, radius + 1);
+  float enter, exit;
+  if (!RayThroughBox(origin, dir, lo - grow, hi + grow, enter, exit)) return false;
+  const float length = std::min(maxDistance, exit);
+  if (!(length > 0)) return false;
+  CastVisitor visitor(origin, dir, radius, length, filter, nearest, all);
+  const RaySlabs ray(origin, dir, radius);
+  for (const btDbvt& tree : broadphase_->m_sets) WalkNearestFirst(tree, ray, visitor, castStack_);
+  if (all) {
+    std::stable_sort(all->begin(), all->end(),
+                     [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
+  }
+  return visitor.found();
+}
+
+bool PhysicsWorld::Overlap(Vector3 center, float radius, QueryFilter filter, std::vector<Collider*>* out) {
+  SyncIfNeeded();
+  std::vector<const ColliderRecord*> found;
+  OverlapVisitor visitor(center, radius, filter, out ? &found : nullptr);
+  const btVector3 r(radius, radius, radius);
+  broadphase_->aabbTest(ToBt(center) - r, ToBt(center) + r, visitor);
+  if (out) {
+    std::sort(found.begin(), found.end(), [](const ColliderRecord* a, const ColliderRecord* b) { return a->order < b->order; });
+    for (const ColliderRecord* c : found) out->push_back(c->collider);
+  }
+  return visitor.found();
+}
+
+}  // namespace engine::physics

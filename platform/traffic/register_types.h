@@ -1,0 +1,6 @@
+#pragma once
+
+namespace engine {
+// Registers the ambient traffic stand-ins (called from RegisterPlatformTypes).
+void RegisterTrafficTypes();
+}  // namespace engine

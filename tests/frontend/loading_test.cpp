@@ -1,0 +1,88 @@
+// The loading screen: when the scene loader lets the load switch, and the
+// banner-only overlay on real time.
+#include "frontend/loading.h"
+#include "frontend_fixture.h"
+
+namespace frontend_tests {
+namespace {
+
+using engine::Time;
+
+class LoadingTest : public FrontendTest {};
+
+TEST_F(LoadingTest, TheLoaderSwitchesOnceAPollFindsTheLoadReady) {
+  // Polls at 0.1 s after the first frame, then every 1.5 s; a ready poll
+  // fills the bar over 1 s and then lets the scene switch. (A tween counts
+  // the frame it starts in, so each poll may come a frame early.)
+  struct Case {
+    double loadSeconds;  // until the load reports 0.9
+    int polls;           // the last one finds it ready
+  };
+  const Case cases[] = {{0, 1}, {1.55, 2}, {1.65, 3}, {3.5, 4}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE("load of " + std::to_string(c.loadSeconds) + " s");
+    FreshStart();
+    world().SetAsyncLoadSeconds(c.loadSeconds);
+    Open("Loading");
+    const double switchAt = 0.1 + 1.5 * (c.polls - 1) + 1.0;
+    EXPECT_NEAR(SecondsUntilScene("GamePlay", 8), switchAt, (c.polls + 1) * kFrame);
+  }
+}
+
+TEST_F(LoadingTest, TheBarFollowsTheLoadBetweenPolls) {
+  world().SetAsyncLoadSeconds(10);
+  Open("Loading");
+  auto* bar = At("Canvas/Loader/Fill")->GetComponent<engine::Image>();
+  EXPECT_EQ(bar->fillAmount(), 0.0f);
+  // Each poll aims the bar at the progress it finds (0.9 at the end of the
+  // load's 10 s), over 1 s: polls at 0.1 and 1.6 s after the first frame.
+  Seconds(1.2);
+  EXPECT_NEAR(bar->fillAmount(), 0.9 * 0.1 / 10, 0.003);
+  Seconds(1.5);
+  EXPECT_NEAR(bar->fillAmount(), 0.9 * 1.6 / 10, 0.004);
+}
+
+TEST_F(LoadingTest, TheBannerOnlyOverlayGoesAfterOneAndAHalfRealSecondsEvenAtTimeScaleZero) {
+  StartServices();
+  Open("MainMenu");
+  log.Clear();
+  Click("PlayerSelection", "PressPlayer", 1);
+  EXPECT_FALSE(Active("Canvas/PlayerSelectionDialog"));
+  EXPECT_TRUE(Active("Canvas/BannerOverlay"));
+  Frames(1);  // the overlay's first frame sets the time scale to 1
+  // Shown on enable and again by the routine; the SDK has not started, so each show asks for consent.
+  EXPECT_EQ(log.Count("Consent information update"), 2u);
+  Time::SetTimeScale(0);
+  Seconds(1.5 - 2 * kFrame);
+  EXPECT_TRUE(Active("Canvas/BannerOverlay"));
+  Seconds(2 * kFrame);
+  EXPECT_FALSE(Active("Canvas/BannerOverlay"));
+  EXPECT_EQ(log.Count("[ADMOB_DEBUG] Rect banner is null!"), 2u);  // hidden by the routine and on disable
+  auto* bar = At("Canvas/BannerOverlay/Fill")->GetComponent<engine::Image>();
+  EXPECT_LT(bar->fillAmount(), 0.1f);  // its fill runs on game time
+  EXPECT_EQ(SceneName(), "MainMenu");
+}
+
+TEST_F(LoadingTest, TheRectangleShowsOnlyOnceTheSdkHasStartedAndOnDevicesWithEnoughMemory) {
+  struct Case {
+    bool sdkStarted;
+    float memory;
+    bool requested;
+  };
+  const Case cases[] = {{false, 8000, false}, {true, 999, false}, {true, 1000, true}};
+  StartServices();
+  AdmobManager* ads = AdmobManager::Instance.get();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.memory) + (c.sdkStarted ? " MB, started" : " MB, not started"));
+    AdmobManager::initializeOnce = c.sdkStarted;
+    ads->memorySize = c.memory;
+    log.Clear();
+    ads->ShowRectBannerAd();
+    EXPECT_EQ(log.Contains("Consent information update"), !c.sdkStarted);
+    EXPECT_EQ(log.Contains("RequestRectBanner() called for ID: citygame-rect-banner"), c.requested);
+    EXPECT_FALSE(ads->rectBannerReference.isShowing);
+  }
+}
+
+}  // namespace
+}  // namespace frontend_tests

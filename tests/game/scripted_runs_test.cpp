@@ -1,0 +1,73 @@
+// The front end's two scripted runs, played headless as the executable plays
+// them: each script checks itself; the store and the events file hold what
+// the runs did.
+#include <gtest/gtest.h>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+#include "app/run_session.h"
+#include "platform/analytics_sdk/analytics_sdk.h"
+#include "platform/core/files.h"
+#include "platform/core/json.h"
+#include "platform/core/log.h"
+#include "platform/prefs/player_prefs.h"
+#include "tests/platform/temp_folder.h"
+
+namespace {
+
+std::vector<std::string> EventNames(const std::string& path) {
+  std::vector<std::string> names;
+  const auto text = engine::ReadFile(path);
+  if (!text) return names;
+  std::istringstream lines(*text);
+  for (std::string line; std::getline(lines, line);) {
+    if (!line.empty()) names.push_back(engine::ParseJson(line).Find("name")->AsString());
+  }
+  return names;
+}
+
+TEST(ScriptedRunsTest, BothFrontEndRunsPassAndLeaveTheirProgressAndEvents) {
+  struct Case {
+    const char* script;
+    std::vector<std::string> events;
+    std::map<std::string, int> stored;
+  };
+  const Case cases[] = {
+      {"shop_run.txt",
+       {"police_mode", "user_not_direct_load_scene", "rewarded_gameplay", "character_selection_screen",
+        "user_purchase_charatcer", "startposition_2"},
+       {{"Coins", 700},
+        {"CharacterUnlocked_0", 1},
+        {"CharacterUnlocked_1", 1},
+        {"SelectedCharacter", 1},
+        {"startposition", 2},
+        {"PoliceMode", 1},
+        {"multiplayer", 0}}},
+      {"level_grid_run.txt",
+       {"multiplayer", "rewarded_gameplay"},
+       {{"_Level", 3}, {"_LevelUnlock", 2}, {"_sound", 0}, {"_score", 0}, {"PoliceMode", 0}, {"multiplayer", 1}}},
+  };
+  const engine::LogLevel stderrLevel = engine::Log::StderrLevel();
+  engine::Log::SetStderrLevel(engine::LogLevel::None);
+  engine::AnalyticsSdk::SetEventsFileEnabled(true);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.script);
+    engine::testing_support::TempFolder data;
+    game::RunOptions options;
+    options.scriptPath = engine::ContentFolder::File(std::string("scripts/") + c.script);
+    options.dataDir = data.Path();
+    std::ostringstream out;
+    EXPECT_EQ(game::RunSession(options, out), 0) << out.str();
+    EXPECT_EQ(EventNames(data.File("analytics_events.jsonl")), c.events);
+    engine::PreferenceStore stored(data.File("prefs.json"));
+    for (const auto& [key, value] : c.stored) {
+      EXPECT_TRUE(stored.HasKey(key)) << key;
+      EXPECT_EQ(stored.GetInt(key, -1), value) << key;
+    }
+    engine::PlayerPrefs::UseInMemory();
+  }
+  engine::Log::SetStderrLevel(stderrLevel);
+}
+
+}  // namespace
