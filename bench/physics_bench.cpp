@@ -74,7 +74,9 @@ struct City {
     return {kBlock * static_cast<float>(static_cast<int>(numbers.Next(1, kBlocksX - 1))), y,
             numbers.Next(0, kBlocksZ * kBlock)};
   }
-  Vector3 Direction() { return Vector3(numbers.Next(-1, 1), numbers.Next(-0.2f, 0.2f), numbers.Next(-1, 1)).Normalized(); }
+  Vector3 Direction() {
+    return Vector3(numbers.Next(-1, 1), numbers.Next(-0.2f, 0.2f), numbers.Next(-1, 1)).Normalized();
+  }
 };
 
 engine::PhysicsSystem& System() { return engine::World::Get().System<engine::PhysicsSystem>(); }

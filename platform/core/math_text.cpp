@@ -1,4 +1,5 @@
 #include <charconv>
+#include <initializer_list>
 #include <string>
 
 #include "platform/core/math.h"
@@ -12,12 +13,25 @@ std::string ToString(float f) {
   return std::string(buf, result.ptr);
 }
 
-std::string ToString(Vector2 v) { return "(" + ToString(v.x) + ", " + ToString(v.y) + ")"; }
-
-std::string ToString(Vector3 v) { return "(" + ToString(v.x) + ", " + ToString(v.y) + ", " + ToString(v.z) + ")"; }
-
-std::string ToString(Quaternion q) {
-  return "(" + ToString(q.x) + ", " + ToString(q.y) + ", " + ToString(q.z) + ", " + ToString(q.w) + ")";
+namespace {
+// Built by appending: "(" + std::string&& trips a false -Wrestrict in GCC 12 at -O3.
+std::string Tuple(std::initializer_list<float> parts) {
+  std::string out = "(";
+  bool first = true;
+  for (float p : parts) {
+    if (!first) out += ", ";
+    out += ToString(p);
+    first = false;
+  }
+  out += ')';
+  return out;
 }
+}  // namespace
+
+std::string ToString(Vector2 v) { return Tuple({v.x, v.y}); }
+
+std::string ToString(Vector3 v) { return Tuple({v.x, v.y, v.z}); }
+
+std::string ToString(Quaternion q) { return Tuple({q.x, q.y, q.z, q.w}); }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <cmath>
 #include <cstring>
+#include <vector>
 #include "tests/platform/physics_fixture.h"
 
 using namespace engine;
@@ -76,6 +77,14 @@ TEST_F(BodyTest, EachForceModeGivesTheVelocityChangeItDefines) {
     EXPECT_NEAR(rb->velocity().x, c.linear, 1e-4f * c.linear);
     EXPECT_NEAR(rb->angularVelocity().y, c.angular, 1e-4f * c.angular);
   }
+  // Two such cubes side by side along x, mass 2 in all: 1/3 about x, 1/3 + 2 x 0.5^2 = 5/6 about y and z.
+  GameObject* pair = Object("Pair", {10, 0, 0});
+  Box("Left", {9.5f, 0, 0}, {1, 1, 1}, pair->transform());
+  Box("Right", {10.5f, 0, 0}, {1, 1, 1}, pair->transform());
+  Rigidbody* compound = pair->AddComponent<Rigidbody>();
+  compound->mass = 2;
+  EXPECT_EQ(compound->inertiaTensor(), Vector3(1.0f / 3, 5.0f / 6, 5.0f / 6));
+  EXPECT_EQ(compound->worldCenterOfMass(), Vector3(10, 0, 0));
   // Off the centre of mass a force also turns the body; relative forces follow its axes.
   rb->transform()->SetRotation(Quaternion::Euler(0, 90, 0));
   Physics::SyncTransforms();
@@ -102,6 +111,57 @@ TEST_F(BodyTest, DragScalesVelocityAfterEveryStep) {
   const float before = rb->velocity().x;
   Step(10);
   EXPECT_FLOAT_EQ(rb->velocity().x, before);
+}
+
+TEST_F(BodyTest, MaterialsSetSlidingFrictionAndBounceAsTheAverageOfBothSides) {
+  struct Case {
+    float groundFriction, boxFriction;
+    float slid;  // v^2 / (2 g mu) with mu the average; no friction: 5 m/s for 1.5 s
+  };
+  const Case cases[] = {{0, 0, 7.5f}, {0.6f, 0.6f, 25 / (2 * 9.81f * 0.6f)}, {0, 0.6f, 25 / (2 * 9.81f * 0.3f)}};
+  std::vector<Rigidbody*> boxes;
+  float z = 0;
+  for (const Case& c : cases) {
+    Box("Ground", {0, -0.5f, z}, {40, 1, 2})->material.dynamicFriction = c.groundFriction;
+    BoxCollider* box = Box("Box", {0, 0.5f, z}, {1, 1, 1});
+    box->material.dynamicFriction = c.boxFriction;
+    boxes.push_back(box->gameObject()->AddComponent<Rigidbody>());
+    boxes.back()->SetVelocity({5, 0, 0});
+    z += 5;
+  }
+  struct Bounce {
+    float bounciness;
+    float lowest, highest;  // of the top of the first rebound
+  };
+  const Bounce bounces[] = {{1, 2.5f, 3.1f}, {0, 0, 0.53f}};
+  std::vector<Rigidbody*> balls;
+  for (const Bounce& b : bounces) {
+    Box("Floor", {0, -0.5f, z}, {2, 1, 2})->material.bounciness = b.bounciness;
+    SphereCollider* ball = Ball("Ball", {0, 3, z}, 0.5f);
+    ball->material.bounciness = b.bounciness;
+    balls.push_back(ball->gameObject()->AddComponent<Rigidbody>());
+    balls.back()->angularDrag = 0;
+    z += 5;
+  }
+  std::vector<float> highest(balls.size(), 0);
+  std::vector<bool> landed(balls.size(), false);
+  for (int step = 0; step < 75; ++step) {
+    Step();
+    for (size_t i = 0; i < balls.size(); ++i) {
+      const float y = balls[i]->transform()->position().y;
+      if (y < 0.51f) landed[i] = true;
+      if (landed[i]) highest[i] = std::max(highest[i], y);
+    }
+  }
+  for (size_t i = 0; i < boxes.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_NEAR(boxes[i]->transform()->position().x, cases[i].slid, 0.15f * cases[i].slid);
+  }
+  for (size_t i = 0; i < balls.size(); ++i) {
+    SCOPED_TRACE(bounces[i].bounciness);
+    EXPECT_GE(highest[i], bounces[i].lowest);
+    EXPECT_LE(highest[i], bounces[i].highest);
+  }
 }
 
 TEST_F(BodyTest, FrozenAxesDoNotMoveAndKinematicBodiesIgnoreForces) {

@@ -146,6 +146,7 @@ TEST_F(EventsTest, AChildCollidersEventsAlsoReachItsBodysObject) {
   ContactLog* wheelLog = Log(wheel);
   BoxCollider* sensor = Box("Sensor", {0, 0.5f, 0}, {0.5f, 0.5f, 0.5f}, car->transform());
   sensor->isTrigger = true;
+  Step();  // the colliders are in the world as static ones before the body comes
   Rigidbody* body = car->AddComponent<Rigidbody>();
   Seconds(1);
   EXPECT_EQ(wheel->attachedRigidbody(), body);

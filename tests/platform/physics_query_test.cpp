@@ -36,23 +36,24 @@ TEST_F(QueryTest, RaycastsFollowTheStartTriggerLayerAndLengthRules) {
     const char* transform;
   };
   using Q = QueryTriggerInteraction;
-  const int all = LayerMask::kAllLayers, standard = LayerMask::kDefaultRaycastLayers;
+  const int all = LayerMask::kAllLayers, def = LayerMask::kDefaultRaycastLayers;
+  const Q global = Q::UseGlobal;
+  const int noWall = def & ~(1 << kWallLayer);
   const Case cases[] = {
-      {"straight down onto the ground", {0, 5, 0}, {0, -3, 0}, kInf, standard, Q::UseGlobal, true, "Ground", 5, "Ground"},
-      {"just short of the ground", {0, 5, 0}, {0, -1, 0}, 4.9f, standard, Q::UseGlobal, true, nullptr, 0, nullptr},
-      {"starting inside the ground", {0, -0.5f, 0}, {0, -1, 0}, kInf, standard, Q::UseGlobal, true, nullptr, 0, nullptr},
-      {"starting inside the wall", {5, 1, 0}, {-1, 0, 0}, kInf, standard, Q::UseGlobal, true, "Zone", 9, "Zone"},
-      {"a trigger, by default", {-10, 1, 0}, {1, 0, 0}, kInf, standard, Q::UseGlobal, true, "Zone", 4, "Zone"},
-      {"a trigger, globally off", {-10, 1, 0}, {1, 0, 0}, kInf, standard, Q::UseGlobal, false, "Wall", 14.5f, "Wall"},
-      {"a trigger, asked for", {-10, 1, 0}, {1, 0, 0}, kInf, standard, Q::Collide, false, "Zone", 4, "Zone"},
-      {"a trigger, refused", {-10, 1, 0}, {1, 0, 0}, kInf, standard, Q::Ignore, true, "Wall", 14.5f, "Wall"},
-      {"Ignore Raycast, default mask", {0, 1, 10}, {0, 0, -1}, kInf, standard, Q::UseGlobal, true, "Bumper", 14.5f, "Car"},
-      {"Ignore Raycast, all layers", {0, 1, 10}, {0, 0, -1}, kInf, all, Q::UseGlobal, true, "Hidden", 4.5f, "Hidden"},
-      {"a mask without the wall", {0, 1, 0}, {1, 0, 0}, kInf, standard & ~(1 << kWallLayer), Q::UseGlobal, true, nullptr, 0,
-       nullptr},
-      {"zero length", {0, 5, 0}, {0, -1, 0}, 0, standard, Q::UseGlobal, true, nullptr, 0, nullptr},
-      {"zero direction", {0, 5, 0}, {0, 0, 0}, kInf, standard, Q::UseGlobal, true, nullptr, 0, nullptr},
-      {"a body's child collider", {0, 1, 0}, {0, 0, -1}, kInf, standard, Q::UseGlobal, true, "Bumper", 4.5f, "Car"},
+      {"straight down onto the ground", {0, 5, 0}, {0, -3, 0}, kInf, def, global, true, "Ground", 5, "Ground"},
+      {"just short of the ground", {0, 5, 0}, {0, -1, 0}, 4.9f, def, global, true, nullptr, 0, nullptr},
+      {"starting inside the ground", {0, -0.5f, 0}, {0, -1, 0}, kInf, def, global, true, nullptr, 0, nullptr},
+      {"starting inside the wall", {5, 1, 0}, {-1, 0, 0}, kInf, def, global, true, "Zone", 9, "Zone"},
+      {"a trigger, by default", {-10, 1, 0}, {1, 0, 0}, kInf, def, global, true, "Zone", 4, "Zone"},
+      {"a trigger, globally off", {-10, 1, 0}, {1, 0, 0}, kInf, def, global, false, "Wall", 14.5f, "Wall"},
+      {"a trigger, asked for", {-10, 1, 0}, {1, 0, 0}, kInf, def, Q::Collide, false, "Zone", 4, "Zone"},
+      {"a trigger, refused", {-10, 1, 0}, {1, 0, 0}, kInf, def, Q::Ignore, true, "Wall", 14.5f, "Wall"},
+      {"Ignore Raycast, default mask", {0, 1, 10}, {0, 0, -1}, kInf, def, global, true, "Bumper", 14.5f, "Car"},
+      {"Ignore Raycast, all layers", {0, 1, 10}, {0, 0, -1}, kInf, all, global, true, "Hidden", 4.5f, "Hidden"},
+      {"a mask without the wall", {0, 1, 0}, {1, 0, 0}, kInf, noWall, global, true, nullptr, 0, nullptr},
+      {"zero length", {0, 5, 0}, {0, -1, 0}, 0, def, global, true, nullptr, 0, nullptr},
+      {"zero direction", {0, 5, 0}, {0, 0, 0}, kInf, def, global, true, nullptr, 0, nullptr},
+      {"a body's child collider", {0, 1, 0}, {0, 0, -1}, kInf, def, global, true, "Bumper", 4.5f, "Car"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);

@@ -117,9 +117,10 @@ void PhysicsWorld::RebuildShape(BodyRecord& b) {
         for (int k = 0; k < 3; ++k) sum += Component(axes[k], a) * Component(axes[k], a) * Component(principal, k);
         const float da = Component(d, a);
         sum += m * (d.SqrMagnitude() - da * da);
-        (a == 0 ? inertia.x : a == 1 ? inertia.y : inertia.z) = std::max(sum, 1e-6f);
+        (a == 0 ? inertia.x : a == 1 ? inertia.y : inertia.z) += sum;
       }
     }
+    inertia = Vector3::Max(inertia, Vector3(1e-6f, 1e-6f, 1e-6f));
     b.centerOfMass = com;
     b.unitInertia = inertia;
     const ColliderRecord* only = b.solids.size() == 1 ? b.solids.front() : nullptr;

@@ -20,8 +20,6 @@ namespace {
 constexpr float kCollisionTouch = 0.005f;
 constexpr float kTriggerTouch = 0.0f;
 
-bool IsTriggerRole(Role r) { return r == Role::StaticTrigger || r == Role::BodyTrigger; }
-
 struct TouchPoint {
   PairKey key;
   ColliderRecord* low = nullptr;
@@ -169,7 +167,8 @@ void PhysicsWorld::GatherTouches() {
         btCollisionObject::CF_NO_CONTACT_RESPONSE)
       m->clearManifold();
   }
-  std::stable_sort(points.begin(), points.end(), [](const TouchPoint& a, const TouchPoint& b) { return a.key < b.key; });
+  std::stable_sort(points.begin(), points.end(),
+                   [](const TouchPoint& a, const TouchPoint& b) { return a.key < b.key; });
 
   std::vector<PairState> now;
   std::vector<ContactEvent> enters, stays, exits;

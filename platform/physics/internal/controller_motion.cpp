@@ -34,8 +34,8 @@ class SweepCallback final : public btCollisionWorld::ClosestConvexResultCallback
     return o->getUserIndex() == kBodyObject || o->getUserIndex() == kColliderObject;
   }
   btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
-    const btVector3 n = normalInWorldSpace ? r.m_hitNormalLocal
-                                           : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+    const btMatrix3x3& basis = r.m_hitCollisionObject->getWorldTransform().getBasis();
+    const btVector3 n = normalInWorldSpace ? r.m_hitNormalLocal : basis * r.m_hitNormalLocal;
     if (n.dot(dir_) > -kTangent) return m_closestHitFraction;
     return ClosestConvexResultCallback::addSingleResult(r, normalInWorldSpace);
   }
@@ -62,9 +62,10 @@ CollisionFlags PhysicsWorld::MoveController(CharacterController& cc, Vector3 mot
   // Fields and placement may have been written since the last step.
   const WorldShape shape = CurrentWorldShape(cc.LocalShape(), t);
   const float skin = std::max(cc.skinWidth, 0.0f);
-  if (!r->sweepShape || !SameSize(shape.size, r->size) || skin != r->sweepSkin) {
-    if (!SameSize(shape.size, r->size)) ReplaceShape(*r, shape.size);
+  if (!SameSize(shape.size, r->size)) ReplaceShape(*r, shape.size);
+  if (!r->sweepShape || !SameSize(shape.size, r->sweepSize) || skin != r->sweepSkin) {
     r->sweepShape = MakeCapsuleShape(shape.size.radius + skin, shape.size.halfSegment, 1);
+    r->sweepSize = shape.size;
     r->sweepSkin = skin;
   }
   const Vector3 start = shape.center;

@@ -23,10 +23,12 @@ void PhysicsWorld::Step(float dt) {
   }
   // Parents first, so that writing a parent does not move a child body afterwards.
   for (BodyRecord* b : writeOrder_) {
-    if (b->moved || (!b->kinematic && (b->wasActive || b->body->isActive()))) WriteBack(*b);
+    b->written = b->moved || (!b->kinematic && (b->wasActive || b->body->isActive()));
+    if (b->written) WriteBack(*b);
   }
+  // Only once all are written: a parent's write marks its children changed.
   for (BodyRecord* b : writeOrder_) {
-    if (!b->moved && (b->kinematic || !(b->wasActive || b->body->isActive()))) continue;
+    if (!b->written) continue;
     b->transform->hasChanged = false;
     for (ColliderRecord* c : b->solids) c->transform->hasChanged = false;
     for (ColliderRecord* c : b->triggers) c->transform->hasChanged = false;

@@ -36,8 +36,9 @@ const BodyRecord* OwnerBody(const btCollisionObject* o) {
 class PairFilter final : public btOverlapFilterCallback {
  public:
   bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override {
-    if (!(a->m_collisionFilterGroup & b->m_collisionFilterMask) || !(b->m_collisionFilterGroup & a->m_collisionFilterMask))
-      return false;
+    const bool groups = (a->m_collisionFilterGroup & b->m_collisionFilterMask) &&
+                        (b->m_collisionFilterGroup & a->m_collisionFilterMask);
+    if (!groups) return false;
     const BodyRecord* owner = OwnerBody(static_cast<const btCollisionObject*>(a->m_clientObject));
     return !owner || owner != OwnerBody(static_cast<const btCollisionObject*>(b->m_clientObject));
   }
@@ -69,20 +70,21 @@ int GroupOf(Role role) {
 
 template <class T>
 void InsertByOrder(std::vector<T*>& list, T* item) {
-  auto at = std::lower_bound(list.begin(), list.end(), item, [](const T* a, const T* b) { return a->order < b->order; });
+  auto at = std::lower_bound(list.begin(), list.end(), item,
+                             [](const T* a, const T* b) { return a->order < b->order; });
   list.insert(at, item);
 }
 
 }  // namespace
 
 PhysicsWorld::PhysicsWorld()
-    : config_(std::make_unique<btDefaultCollisionConfiguration>()),
+    : filter_(std::make_unique<PairFilter>()),
+      config_(std::make_unique<btDefaultCollisionConfiguration>()),
       dispatcher_(std::make_unique<btCollisionDispatcher>(config_.get())),
       broadphase_(std::make_unique<btDbvtBroadphase>()),
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
       dynamics_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
-                                                          config_.get())),
-      filter_(std::make_unique<PairFilter>()) {
+                                                          config_.get())) {
   dynamics_->setGravity(ToBt(gravity));
   // Fixed objects keep their bounds until we move them.
   dynamics_->setForceUpdateAllAabbs(false);
@@ -247,10 +249,12 @@ void PhysicsWorld::Sync() {
     c.isTrigger = trigger;
     c.changed = edited || *scan_[i].hasChanged || c.needsAttach || !c.shape;
   }
-  const bool attachAll = attachAll_;
-  attachAll_ = false;
+  if (attachAll_) {  // a body came or went: every collider may belong elsewhere now
+    attachAll_ = false;
+    for (auto& c : colliders_) c->needsAttach = c->changed = true;
+  }
   for (auto& c : colliders_) {
-    if (c->changed || attachAll) SyncCollider(*c);
+    if (c->changed) SyncCollider(*c);
   }
   if (writeOrderDirty_ || anyBodyMoved) SortWriteOrder();
   for (BodyRecord* b : writeOrder_) {
@@ -275,7 +279,9 @@ void PhysicsWorld::SyncCollider(ColliderRecord& c) {
   std::string problem;
   WorldShape w = CurrentWorldShape(c.fields, *c.transform, &problem);
   if (!c.shape || !SameSize(w.size, c.size)) {
-    if (!problem.empty()) Log::Warning(c.collider->Type().name + " on '" + c.collider->name() + "': " + problem, c.collider->name());
+    if (!problem.empty()) {
+      Log::Warning(c.collider->Type().name + " on '" + c.collider->name() + "': " + problem, c.collider->name());
+    }
     ReplaceShape(c, w.size);
   }
   c.world_shape = w;
@@ -283,7 +289,8 @@ void PhysicsWorld::SyncCollider(ColliderRecord& c) {
   if (c.needsAttach || c.transform->hasChanged || c.role == Role::None) {
     BodyRecord* owner = c.controller ? nullptr : FindOwner(c.transform);
     Role role = Role::Controller;
-    if (!c.controller) role = c.isTrigger ? (owner ? Role::BodyTrigger : Role::StaticTrigger) : (owner ? Role::Child : Role::Static);
+    if (!c.controller && c.isTrigger) role = owner ? Role::BodyTrigger : Role::StaticTrigger;
+    if (!c.controller && !c.isTrigger) role = owner ? Role::Child : Role::Static;
     SetRole(c, role, owner);
     c.needsAttach = false;
   }
@@ -292,7 +299,8 @@ void PhysicsWorld::SyncCollider(ColliderRecord& c) {
     const Vector3 relPosition = toBody * (w.center - c.body->transform->position());
     const Quaternion relRotation = (toBody * w.rotation).Normalized();
     // Approximate comparison: moving a body with its children must not rebuild it.
-    if (c.role == Role::Child && !(relPosition == c.relPosition && relRotation == c.relRotation)) MarkShapeDirty(*c.body);
+    const bool samePlace = relPosition == c.relPosition && relRotation == c.relRotation;
+    if (c.role == Role::Child && !samePlace) MarkShapeDirty(*c.body);
     c.relPosition = relPosition;
     c.relRotation = relRotation;
     c.body->attachedDirty = true;
@@ -390,8 +398,30 @@ void PhysicsWorld::RemoveOwnObject(ColliderRecord& c) {
 
 void PhysicsWorld::PlaceOwnObject(ColliderRecord& c) {
   if (!c.object) return;
+  btVector3 oldLo, oldHi;
+  c.object->getCollisionShape()->getAabb(c.object->getWorldTransform(), oldLo, oldHi);
   c.object->setWorldTransform(ToBt(c.world_shape.center, c.world_shape.rotation));
   dynamics_->updateSingleAabb(c.object.get());
+  // Bodies asleep on a static collider that moves away must not hang in the air.
+  if (c.role == Role::Static) {
+    btVector3 lo, hi;
+    c.object->getCollisionShape()->getAabb(c.object->getWorldTransform(), lo, hi);
+    lo.setMin(oldLo);
+    hi.setMax(oldHi);
+    WakeBodiesAround(lo, hi);
+  }
+}
+
+void PhysicsWorld::WakeBodiesAround(const btVector3& lo, const btVector3& hi) {
+  struct Waker final : btBroadphaseAabbCallback {
+    bool process(const btBroadphaseProxy* proxy) override {
+      auto* o = static_cast<btCollisionObject*>(proxy->m_clientObject);
+      if (o->getUserIndex() == kBodyObject && o->getActivationState() == ISLAND_SLEEPING) o->activate(true);
+      return true;
+    }
+  } waker;
+  const btVector3 grow(0.05f, 0.05f, 0.05f);
+  broadphase_->aabbTest(lo - grow, hi + grow, waker);
 }
 
 }  // namespace engine::physics

@@ -30,6 +30,8 @@ enum class Role : uint8_t {
   Controller,     // own object moved by CharacterController::Move
 };
 
+inline bool IsTriggerRole(Role r) { return r == Role::StaticTrigger || r == Role::BodyTrigger; }
+
 // Broadphase groups. Which groups pair is written down once, in PairMask().
 enum Group : int {
   kStaticGroup = 1,
@@ -65,6 +67,7 @@ struct ColliderRecord {
   std::unique_ptr<btCollisionShape> shape;
   std::unique_ptr<btCollisionObject> object;  // every role but Child
   std::unique_ptr<btConvexShape> sweepShape;  // Controller: the capsule grown by the skin width
+  ShapeSize sweepSize;
   float sweepSkin = -1;
   bool needsAttach = true;
   bool changed = false;  // seen this sync: transform written or fields edited
@@ -91,6 +94,7 @@ struct BodyRecord {
   bool attachedDirty = false;  // an attached collider moved or joined: place them again
   bool moved = false;  // kinematic body moved by MovePosition this step
   bool wasActive = false;  // awake at the start of the step
+  bool written = false;    // its transform was written after the step
   bool warnedMass = false;
   int depth = 0;  // in the hierarchy: parents are written back first
   Vector3 stepVelocity;  // at the start of the step, for collision reports
@@ -175,6 +179,7 @@ class PhysicsWorld {
   void Detach(ColliderRecord& c);
   void Attach(ColliderRecord& c);
   void PlaceOwnObject(ColliderRecord& c);
+  void WakeBodiesAround(const btVector3& lo, const btVector3& hi);
   void AddOwnObject(ColliderRecord& c);
   void RemoveOwnObject(ColliderRecord& c);
   BodyRecord* FindOwner(const Transform* t) const;
@@ -198,12 +203,13 @@ class PhysicsWorld {
   void GatherTouches();
   ColliderRecord* ColliderAt(const btCollisionObject* o, int childIndex) const;
 
+  // Declared in the order they depend on each other: destroyed the other way round.
+  std::unique_ptr<btOverlapFilterCallback> filter_;
   std::unique_ptr<btDefaultCollisionConfiguration> config_;
   std::unique_ptr<btCollisionDispatcher> dispatcher_;
   std::unique_ptr<btDbvtBroadphase> broadphase_;
   std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
   std::unique_ptr<btDiscreteDynamicsWorld> dynamics_;
-  std::unique_ptr<btOverlapFilterCallback> filter_;
 
   std::vector<std::unique_ptr<ColliderRecord>> colliders_;  // registration order; null holes until compacted
   struct ScanItem {

@@ -43,6 +43,13 @@ Vector3 ClosestOnSegment(Vector3 a, Vector3 b, Vector3 p) {
   return a + ab * t;
 }
 
+// Most colliders stand unrotated (a city's buildings): skip the quaternion work for them.
+bool Unrotated(const Quaternion& q) { return q.w == 1 && q.x == 0 && q.y == 0 && q.z == 0; }
+Vector3 ToLocal(const WorldShape& s, Vector3 v) {
+  return Unrotated(s.rotation) ? v : Quaternion::Inverse(s.rotation) * v;
+}
+Vector3 ToWorld(const WorldShape& s, Vector3 v) { return Unrotated(s.rotation) ? v : s.rotation * v; }
+
 Vector3 OutwardNormal(Vector3 fromCenter, Vector3 fallback) {
   const Vector3 n = fromCenter.Normalized();
   return n.SqrMagnitude() > 0 ? n : fallback;
@@ -208,7 +215,7 @@ ShapeSize ScaledSize(const ColliderShape& local, Vector3 scale, std::string* pro
   return out;
 }
 
-Vector3 WorldShape::AxisDirection() const { return rotation * AxisVector(size.axis); }
+Vector3 WorldShape::AxisDirection() const { return ToWorld(*this, AxisVector(size.axis)); }
 
 WorldShape CurrentWorldShape(const ColliderShape& local, const Transform& t, std::string* problem) {
   WorldShape w;
@@ -223,11 +230,11 @@ WorldShape CurrentWorldShape(const ColliderShape& local, const Transform& t, std
 Vector3 ClosestPoint(const WorldShape& s, Vector3 p) {
   switch (s.size.kind) {
     case ColliderShapeKind::Box: {
-      const Vector3 local = Quaternion::Inverse(s.rotation) * (p - s.center);
+      const Vector3 local = ToLocal(s, p - s.center);
       const Vector3 e = s.size.halfExtents;
       const Vector3 q(std::clamp(local.x, -e.x, e.x), std::clamp(local.y, -e.y, e.y), std::clamp(local.z, -e.z, e.z));
       if (q.x == local.x && q.y == local.y && q.z == local.z) return p;
-      return s.center + s.rotation * q;
+      return s.center + ToWorld(s, q);
     }
     case ColliderShapeKind::Sphere:
     case ColliderShapeKind::Capsule: {
@@ -246,7 +253,7 @@ Vector3 ClosestPoint(const WorldShape& s, Vector3 p) {
 float SignedDistance(const WorldShape& s, Vector3 p) {
   switch (s.size.kind) {
     case ColliderShapeKind::Box: {
-      const Vector3 local = Abs(Quaternion::Inverse(s.rotation) * (p - s.center)) - s.size.halfExtents;
+      const Vector3 local = Abs(ToLocal(s, p - s.center)) - s.size.halfExtents;
       const Vector3 outside(std::max(local.x, 0.0f), std::max(local.y, 0.0f), std::max(local.z, 0.0f));
       return outside.Magnitude() + std::min(std::max({local.x, local.y, local.z}), 0.0f);
     }
@@ -260,8 +267,8 @@ float SignedDistance(const WorldShape& s, Vector3 p) {
 Bounds WorldBounds(const WorldShape& s) {
   switch (s.size.kind) {
     case ColliderShapeKind::Box: {
-      const Vector3 ax = Abs(s.rotation * Vector3::right()), ay = Abs(s.rotation * Vector3::up()),
-                    az = Abs(s.rotation * Vector3::forward());
+      const Vector3 ax = Abs(ToWorld(s, Vector3::right())), ay = Abs(ToWorld(s, Vector3::up())),
+                    az = Abs(ToWorld(s, Vector3::forward()));
       const Vector3 e = s.size.halfExtents;
       return Bounds(s.center, (ax * e.x + ay * e.y + az * e.z) * 2.0f);
     }
@@ -330,12 +337,10 @@ bool SweepSphere(const WorldShape& s, Vector3 origin, Vector3 dir, float radius,
     case ColliderShapeKind::Capsule:
       found = RayCapsule(o, dir, s.SegmentStart(), s.SegmentEnd(), s.size.radius + radius, maxT, t, n);
       break;
-    case ColliderShapeKind::Box: {
-      const Quaternion inv = Quaternion::Inverse(s.rotation);
-      found = RoundedBox(inv * (o - s.center), inv * dir, s.size.halfExtents, radius, maxT, t, n);
-      if (found) n = s.rotation * n;
+    case ColliderShapeKind::Box:
+      found = RoundedBox(ToLocal(s, o - s.center), ToLocal(s, dir), s.size.halfExtents, radius, maxT, t, n);
+      if (found) n = ToWorld(s, n);
       break;
-    }
   }
   if (!found) return false;
   hit.distance = skip + t;

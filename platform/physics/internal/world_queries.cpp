@@ -13,8 +13,7 @@ namespace {
 bool Accepts(const ColliderRecord& c, const PhysicsWorld::QueryFilter& filter) {
   const int layer = c.collider->gameObject()->layer();
   if (!((filter.layerMask >> layer) & 1)) return false;
-  const bool trigger = c.role == Role::StaticTrigger || c.role == Role::BodyTrigger;
-  return filter.hitTriggers || !trigger;
+  return filter.hitTriggers || !IsTriggerRole(c.role);
 }
 
 // Calls `f` for each collider of a broadphase proxy (a body holds several).
@@ -38,25 +37,6 @@ RaycastHit MakeHit(const ColliderRecord& c, const SweepHit& h) {
   return hit;
 }
 
-// Entry and exit distances of a ray through a box; false when it misses.
-bool RayThroughBox(Vector3 o, Vector3 d, const btVector3& lo, const btVector3& hi, float& enter, float& exit) {
-  enter = 0;
-  exit = INFINITY;
-  for (int i = 0; i < 3; ++i) {
-    const float oi = i == 0 ? o.x : (i == 1 ? o.y : o.z), di = i == 0 ? d.x : (i == 1 ? d.y : d.z);
-    if (std::fabs(di) < 1e-12f) {
-      if (oi < lo[i] || oi > hi[i]) return false;
-      continue;
-    }
-    float t1 = (lo[i] - oi) / di, t2 = (hi[i] - oi) / di;
-    if (t1 > t2) std::swap(t1, t2);
-    enter = std::max(enter, t1);
-    exit = std::min(exit, t2);
-    if (enter > exit) return false;
-  }
-  return true;
-}
-
 // The ray's slabs: inverse direction (finite, as Bullet's, so 0 x large stays 0).
 struct RaySlabs {
   Vector3 origin;
@@ -66,17 +46,23 @@ struct RaySlabs {
     const float dir[3] = {d.x, d.y, d.z};
     for (int i = 0; i < 3; ++i) inverse[i] = dir[i] == 0 ? 1e18f : 1 / dir[i];
   }
-  // Distance at which the ray enters the box grown by the radius; infinite when it misses it.
-  float Enter(const btVector3& lo, const btVector3& hi) const {
+  // Where the ray enters and leaves the box grown by the radius; false when it misses it.
+  bool Span(const btVector3& lo, const btVector3& hi, float& enter, float& exit) const {
     const float o[3] = {origin.x, origin.y, origin.z};
-    float enter = 0, exit = INFINITY;
+    enter = 0;
+    exit = INFINITY;
     for (int i = 0; i < 3; ++i) {
       float t1 = (lo[i] - grow - o[i]) * inverse[i], t2 = (hi[i] + grow - o[i]) * inverse[i];
       if (t1 > t2) std::swap(t1, t2);
       enter = std::max(enter, t1);
       exit = std::min(exit, t2);
     }
-    return enter <= exit ? enter : INFINITY;
+    return enter <= exit;
+  }
+  // Infinite when the ray misses the box.
+  float Enter(const btVector3& lo, const btVector3& hi) const {
+    float enter, exit;
+    return Span(lo, hi, enter, exit) ? enter : INFINITY;
   }
 };
 
@@ -148,7 +134,8 @@ class CastVisitor {
 
 class OverlapVisitor final : public btBroadphaseAabbCallback {
  public:
-  OverlapVisitor(Vector3 center, float radius, PhysicsWorld::QueryFilter filter, std::vector<const ColliderRecord*>* out)
+  OverlapVisitor(Vector3 center, float radius, PhysicsWorld::QueryFilter filter,
+                 std::vector<const ColliderRecord*>* out)
       : center_(center), radius_(radius), filter_(filter), out_(out) {}
   bool process(const btBroadphaseProxy* proxy) override {
     ForEachCollider(proxy, [this](const ColliderRecord& c) {
@@ -174,16 +161,16 @@ class OverlapVisitor final : public btBroadphaseAabbCallback {
 bool PhysicsWorld::Cast(Vector3 origin, Vector3 dir, float radius, float maxDistance, QueryFilter filter,
                         RaycastHit* nearest, std::vector<RaycastHit>* all) {
   SyncIfNeeded();
+  const RaySlabs ray(origin, dir, radius);
   // An endless cast ends where it leaves everything there is.
   btVector3 lo, hi;
   broadphase_->getBroadphaseAabb(lo, hi);
-  const btVector3 grow(radius + 1, radius + 1, radius + 1);
+  const btVector3 margin(1, 1, 1);
   float enter, exit;
-  if (!RayThroughBox(origin, dir, lo - grow, hi + grow, enter, exit)) return false;
+  if (!ray.Span(lo - margin, hi + margin, enter, exit)) return false;
   const float length = std::min(maxDistance, exit);
   if (!(length > 0)) return false;
   CastVisitor visitor(origin, dir, radius, length, filter, nearest, all);
-  const RaySlabs ray(origin, dir, radius);
   for (const btDbvt& tree : broadphase_->m_sets) WalkNearestFirst(tree, ray, visitor, castStack_);
   if (all) {
     std::stable_sort(all->begin(), all->end(),
@@ -199,7 +186,8 @@ bool PhysicsWorld::Overlap(Vector3 center, float radius, QueryFilter filter, std
   const btVector3 r(radius, radius, radius);
   broadphase_->aabbTest(ToBt(center) - r, ToBt(center) + r, visitor);
   if (out) {
-    std::sort(found.begin(), found.end(), [](const ColliderRecord* a, const ColliderRecord* b) { return a->order < b->order; });
+    std::sort(found.begin(), found.end(),
+              [](const ColliderRecord* a, const ColliderRecord* b) { return a->order < b->order; });
     for (const ColliderRecord* c : found) out->push_back(c->collider);
   }
   return visitor.found();
