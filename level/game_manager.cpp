@@ -103,15 +103,15 @@ void GameManager::FadeIn() {
   if (image) image->CrossFadeAlpha(0, kFadeInSeconds, true);
   ShowObject(dailGamePlay, true, "dailGamePlay", this);
   currentHealth = 1;
-  if (!image) {
+  if (image) {
+    Tween::Fade(image, 0, kFadeInSeconds).SetEase(Ease::Linear).OnComplete([panel = pnWait] {
+      if (GameObject* p = panel.get()) p->SetActive(false);
+    });
+  } else if (GameObject* panel = pnWait.get()) {
     // Nothing to fade: the panel would cover the game for good.
     Debug::LogWarning("The wait panel has no image; it is hidden at once", this);
-    if (GameObject* panel = pnWait.get()) panel->SetActive(false);
-    return;
+    panel->SetActive(false);
   }
-  Tween::Fade(image, 0, kFadeInSeconds).SetEase(Ease::Linear).OnComplete([panel = pnWait] {
-    if (GameObject* p = panel.get()) p->SetActive(false);
-  });
 }
 
 void GameManager::ShowWaitPanelOpaque() {

@@ -22,8 +22,8 @@ const std::map<std::string, Shape>& Shapes() {
       {"click", {1, 2, "click Type.Method [ARG] | click PATH"}},
       {"set", {2, 3, "set memory MB | set network none|carrier|lan | set pref KEY VALUE | set timescale X"}},
       {"move", {4, 4, "move OBJECT X Y Z"}},
-      {"print", {1, 2, "print scene | print active|text|position OBJECT | print pref KEY"}},
-      {"expect", {2, 3, "expect scene NAME | expect active|text|position OBJECT VALUE | expect pref KEY VALUE"}},
+      {"print", {1, 2, "print scene | print exists|active|text|position OBJECT | print pref KEY"}},
+      {"expect", {2, 3, "expect scene NAME | expect exists|active|text|position OBJECT VALUE | expect pref KEY VALUE"}},
       {"quit", {0, 0, "quit"}},
   };
   return shapes;
@@ -81,7 +81,7 @@ void Check(const ScriptStep& s, const std::string& file) {
     const size_t extra = s.verb == "expect" ? 1 : 0;
     if (a0 == "scene") {
       if (n != 1 + extra) fail(std::string("expected: ") + shape.usage);
-    } else if (a0 == "active" || a0 == "text" || a0 == "position" || a0 == "pref") {
+    } else if (a0 == "exists" || a0 == "active" || a0 == "text" || a0 == "position" || a0 == "pref") {
       if (n < 2 + extra) fail(std::string("expected: ") + shape.usage);
     } else {
       fail("cannot " + s.verb + " '" + a0 + "'");

@@ -77,6 +77,10 @@ bool ReadValue(const std::string& kind, const std::string& target, std::string& 
     return true;
   }
   GameObject* go = FindObject(target);
+  if (kind == "exists") {
+    value = go ? "true" : "false";
+    return true;
+  }
   if (!go) {
     error = "no object '" + target + "'";
     return false;

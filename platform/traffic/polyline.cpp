@@ -5,7 +5,7 @@
 namespace engine {
 
 Polyline::Polyline(std::vector<Vector3> points, bool closed) : points_(std::move(points)) {
-  if (closed && points_.size() > 2) points_.push_back(points_.front());
+  if (closed && points_.size() >= 2) points_.push_back(points_.front());
   for (size_t i = 0; i + 1 < points_.size(); ++i) {
     startsAt_.push_back(length_);
     length_ += Vector3::Distance(points_[i], points_[i + 1]);
@@ -33,6 +33,12 @@ Vector3 Polyline::DirectionAt(float distance) const {
   float into = 0;
   const size_t i = SegmentAt(Mathf::Repeat(distance, length_), into);
   return (points_[i + 1] - points_[i]).Normalized();
+}
+
+void PlaceAlong(Transform& t, const Polyline& path, float distance) {
+  const Vector3 direction = path.DirectionAt(distance);
+  t.SetPositionAndRotation(path.PointAt(distance),
+                           direction.SqrMagnitude() > 0 ? Quaternion::LookRotation(direction) : t.rotation());
 }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 // carries on from the start (closing the loop on a closed path).
 #include <vector>
 #include "platform/core/math.h"
+#include "platform/engine/transform.h"
 
 namespace engine {
 
@@ -28,5 +29,9 @@ class Polyline {
   std::vector<float> startsAt_;   // distance at which each segment starts
   float length_ = 0;
 };
+
+// Puts `t` at `distance` along `path`, facing along it; where the path has
+// no direction the rotation is kept.
+void PlaceAlong(Transform& t, const Polyline& path, float distance);
 
 }  // namespace engine

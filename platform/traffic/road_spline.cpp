@@ -19,20 +19,13 @@ void SplineCar::Start() {
     Debug::LogWarning("Spline car has no road to follow; it stays where it is", this);
     return;
   }
-  Place();
+  PlaceAlong(*transform(), path_, distance);
 }
 
 void SplineCar::Update() {
   if (!path_.Walkable()) return;
   distance = Mathf::Repeat(distance + speed * Time::deltaTime(), path_.Length());
-  Place();
-}
-
-void SplineCar::Place() {
-  const Vector3 direction = path_.DirectionAt(distance);
-  transform()->SetPositionAndRotation(path_.PointAt(distance),
-                                      direction.SqrMagnitude() == 0 ? transform()->rotation()
-                                                                   : Quaternion::LookRotation(direction));
+  PlaceAlong(*transform(), path_, distance);
 }
 
 }  // namespace engine

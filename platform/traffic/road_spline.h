@@ -36,7 +36,6 @@ class SplineCar : public Component {
   void Update() override;
 
  private:
-  void Place();
   Polyline path_;  // taken once: roads do not move
 };
 

@@ -45,10 +45,7 @@ void WaypointTraffic::SpawnNext() {
 }
 
 void WaypointTraffic::Drive(Driven& d) const {
-  GameObject* vehicle = d.vehicle.get();
-  if (!vehicle) return;
-  vehicle->transform()->SetPositionAndRotation(route_.PointAt(d.distance),
-                                               Quaternion::LookRotation(route_.DirectionAt(d.distance)));
+  if (GameObject* vehicle = d.vehicle.get()) PlaceAlong(*vehicle->transform(), route_, d.distance);
 }
 
 std::vector<GameObject*> WaypointTraffic::Vehicles() const {

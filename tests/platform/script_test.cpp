@@ -80,13 +80,13 @@ TEST_F(ScriptRunTest, ClicksFindButtonsByMethodArgumentOrPath) {
 TEST_F(ScriptRunTest, PrintsExpectsAndSettings) {
   EXPECT_EQ(Run("set pref Coins 500\nset pref Speed 1.5\nset pref Name Ann\nprint pref Coins\nprint pref Speed\n"
                 "print pref Name\nprint pref Nope\nprint text Canvas/Label\nmove Target 1 2 3\nprint position Target\n"
-                "frames 2\nprint active Canvas/Target\nexpect text Label hello world\n"),
+                "frames 2\nprint active Canvas/Target\nexpect text Label hello world\nprint exists Nowhere\n"),
             0);
   EXPECT_EQ(PlayerPrefs::GetInt("Coins"), 500);
   EXPECT_FLOAT_EQ(PlayerPrefs::GetFloat("Speed"), 1.5f);
   EXPECT_EQ(out.str(),
             "pref Coins = 500\npref Speed = 1.5\npref Name = Ann\npref Nope = (none)\ntext Canvas/Label = hello world\n"
-            "position Target = (1, 2, 3)\nactive Canvas/Target = true\n");
+            "position Target = (1, 2, 3)\nactive Canvas/Target = true\nexists Nowhere = false\n");
   EXPECT_EQ(Time::frameCount(), 2);
   out.str("");
   EXPECT_EQ(Run("expect text Canvas/Label hello\nexpect active Canvas/Target false\n"), 2);

@@ -1,0 +1,137 @@
+#pragma once
+// The real gameplay scene, played as a player plays it: stored progress set
+// first, buttons found by what they are bound to, the player moved by its
+// transform and the physics step reporting what it touches.
+#include <gtest/gtest.h>
+#include <chrono>
+#include <map>
+#include <string>
+#include <string_view>
+#include "ads/admob_manager.h"
+#include "app/game_types.h"
+#include "level/game_manager.h"
+#include "platform/analytics_sdk/analytics_sdk.h"
+#include "platform/core/json.h"
+#include "platform/core/settings.h"
+#include "platform/engine/time.h"
+#include "platform/engine/transform.h"
+#include "platform/engine/world.h"
+#include "platform/physics/rigidbody.h"
+#include "platform/prefs/player_prefs.h"
+#include "platform/ui/button.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
+#include "tests/support/engine_fixture.h"
+
+namespace level_tests {
+
+using engine::GameObject;
+using engine::Vector3;
+using game::AdmobManager;
+using game::GameManager;
+
+class LevelTest : public testing_support::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    game::RegisterGameTypes();
+    UseGameContent();
+    engine::Settings::Clear();
+    engine::Settings::Set("analytics.dependency_check_seconds", "0");
+    engine::Settings::Set("analytics.events_file", "");
+  }
+  void TearDown() override {
+    // Nothing in the scene may be broken: no binding that cannot be resolved, no
+    // exception in a callback. Without an ad network the ad manager's loads fail.
+    for (const engine::LogEntry& e : log.Entries()) {
+      if (e.level == engine::LogLevel::Error && e.message.rfind("[ADMOB_DEBUG] ", 0) != 0) ADD_FAILURE() << e.message;
+    }
+    EngineTest::TearDown();
+    AdmobManager::initializeOnce = false;
+    engine::Settings::Clear();
+  }
+
+  // The services that come from the first scene: the analytics service with
+  // interstitials switched on, and the ad manager. Both outlive scene loads.
+  AdmobManager* StartAds() {
+    engine::Value doc = engine::ParseJson(R"({"objects": [
+      {"name": "FirebaseManager", "components": [{"type": "FirebaseManager",
+        "_defaultValues": [{"Key": "AllAds", "Value": "true", "Type": 1}]}]},
+      {"name": "AdmobManager", "components": [{"type": "AdmobManager",
+        "interstitialReferences": [{"interstitialId": "test"}, {"interstitialId": "test"}]}]}]})");
+    world().BuildObjects(doc, "test services");
+    EXPECT_TRUE(engine::AnalyticsSdk::WaitForIdle(std::chrono::seconds(10)));
+    return AdmobManager::Instance.get();
+  }
+
+  // Stores `prefs`, loads the gameplay scene and runs its first frame.
+  void Play(const std::map<std::string, int>& prefs = {}) {
+    Load(prefs);
+    Frames(1);
+  }
+  void PlayLevel(int level) { Play({{"_Level", level}}); }
+  // Stores `prefs` and loads the scene; its first frame has not run yet.
+  void Load(const std::map<std::string, int>& prefs = {}) {
+    for (const auto& [key, value] : prefs) engine::PlayerPrefs::SetInt(key, value);
+    ASSERT_TRUE(world().LoadSceneNow("GamePlay"));
+  }
+
+  GameManager* Manager() { return GameManager::instance.get(); }
+  GameObject* At(std::string_view path) {
+    GameObject* go = world().FindByPath(path);
+    EXPECT_NE(go, nullptr) << path;
+    return go;
+  }
+  bool Shown(std::string_view path) {
+    GameObject* go = At(path);
+    return go && go->activeInHierarchy();
+  }
+  engine::Transform* Player() { return At("Player")->transform(); }
+  engine::Rigidbody* PlayerBody() { return At("Player")->GetComponent<engine::Rigidbody>(); }
+  // Held where it is put, so that distances are exact.
+  void HoldPlayer() {
+    PlayerBody()->isKinematic = true;
+    Frames(3);
+  }
+
+  // Puts the player at `position` and runs the fixed steps that report what it now touches.
+  void MoveTo(Vector3 position) {
+    Player()->SetPosition(position);
+    Frames(3);
+  }
+  void MoveTo(std::string_view path) { MoveTo(At(path)->transform()->position()); }
+  // Somewhere in the open, away from every trigger.
+  void MoveAway() { MoveTo(Vector3(-25, 0, -5)); }
+
+  // A player's press of the first active, interactable button bound to GameManager.`method`.
+  void Click(std::string_view method) {
+    engine::Button* found = nullptr;
+    world().ForEachObject(
+        [&](GameObject* go) {
+          for (engine::Button* b : go->GetComponents<engine::Button>()) {
+            for (const engine::ButtonBinding& bind : b->onClick) {
+              if (bind.component == "GameManager" && bind.method == method && b->IsInteractable()) {
+                found = b;
+                return false;
+              }
+            }
+          }
+          return true;
+        },
+        false);
+    ASSERT_NE(found, nullptr) << "no button to press for GameManager." << method;
+    found->Click();
+  }
+
+  bool Completed() { return Shown("Canvas/LevelCompleteDialog"); }
+  bool Over() { return Shown("Canvas/GameOverDialog"); }
+  std::string LevelMessage() {
+    const int level = engine::PlayerPrefs::GetInt("_Level");
+    return Manager()->MSg.at(static_cast<size_t>(level - 1));
+  }
+  std::string MessageLine() { return At("Canvas/GamePlayUI/MessageLine")->GetComponent<engine::Text>()->text(); }
+  float WaitPanelAlpha() { return At("Canvas/WaitPanel")->GetComponent<engine::Image>()->renderedAlpha(); }
+  std::string SceneName() { return world().ActiveScene()->name(); }
+};
+
+}  // namespace level_tests
