@@ -22,7 +22,7 @@ class CharacterShopTest : public FrontendTest {
   int ModelShown() {
     int shown = -1;
     for (int i = 0; i < 3; ++i) {
-      if (Active("Characters/Character" + std::to_string(i))) {
+      if (Shown("Characters/Character" + std::to_string(i))) {
         EXPECT_EQ(shown, -1) << "two models on show";
         shown = i;
       }
@@ -63,7 +63,7 @@ TEST_F(CharacterShopTest, BrowsingWrapsAroundAndShowsEachPriceLine) {
     Click("character", s.method);
     EXPECT_EQ(ModelShown(), s.shown);
     EXPECT_EQ(Price(), s.price);
-    EXPECT_EQ(Active("Canvas/BtnBuy"), s.buyShown);
+    EXPECT_EQ(Shown("Canvas/BtnBuy"), s.buyShown);
     EXPECT_EQ(At("Canvas/BtnSelect")->GetComponent<engine::Button>()->IsInteractable(), !s.buyShown);
   }
 }
@@ -119,7 +119,7 @@ TEST_F(CharacterShopTest, AStartPointIsStoredWithoutAFlushAndLoadsTheGameplaySce
   Click("character", "ChangePosition", 2);
   EXPECT_EQ(GetInt("startposition"), 2);
   EXPECT_TRUE(Store().Dirty());
-  EXPECT_TRUE(Active("Canvas/Loading"));
+  EXPECT_TRUE(Shown("Canvas/Loading"));
   EXPECT_TRUE(Sent("startposition_2"));
   EXPECT_GT(SecondsUntilScene("GamePlay", 5), 0);
 }
@@ -162,7 +162,7 @@ TEST_F(CharacterShopTest, FreeCoinsStartARewardedAdAndTheShopRewardStartsTheLoad
   EXPECT_TRUE(Sent("rewarded_gameplay"));
   EXPECT_EQ(GetInt("Coins"), 0);  // no ad, no coins
   character::Instance->Reward();
-  EXPECT_TRUE(Active("Canvas/Loading"));
+  EXPECT_TRUE(Shown("Canvas/Loading"));
 }
 
 }  // namespace

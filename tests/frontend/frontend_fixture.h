@@ -1,7 +1,7 @@
 #pragma once
-// The game's real scenes driven as a player drives them: the first scene's
-// services, buttons found by what they are bound to, the store, the log and
-// what the analytics SDK received.
+// The game's real front-end scenes driven as a player drives them: the first
+// scene's services, the remote values, the store, the log and what the
+// analytics SDK received.
 #include <gtest/gtest.h>
 #include <unistd.h>
 #include <chrono>
@@ -22,7 +22,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
-#include "tests/support/engine_fixture.h"
+#include "tests/support/game_scene_fixture.h"
 
 namespace frontend_tests {
 
@@ -31,16 +31,13 @@ using engine::PlayerPrefs::GetInt;
 using game::AdmobManager;
 using game::FirebaseManager;
 
-class FrontendTest : public testing_support::EngineTest {
+class FrontendTest : public testing_support::GameSceneTest {
  protected:
   void SetUp() override {
-    EngineTest::SetUp();
+    GameSceneTest::SetUp();
     game::RegisterGameTypes();
-    UseGameContent();
-    engine::Settings::Clear();
     engine::Settings::LoadFile(engine::ContentFolder::File("settings.json"));
-    engine::Settings::Set("analytics.dependency_check_seconds", "0");
-    engine::Settings::Set("analytics.events_file", "");
+    QuickAnalytics();
     const auto* info = testing::UnitTest::GetInstance()->current_test_info();
     std::string name = "citygame_frontend_" + std::to_string(::getpid()) + "_" + info->test_suite_name() + "_" +
                        info->name() + ".json";
@@ -52,9 +49,8 @@ class FrontendTest : public testing_support::EngineTest {
   }
 
   void TearDown() override {
-    EngineTest::TearDown();
+    GameSceneTest::TearDown();
     AdmobManager::initializeOnce = false;
-    engine::Settings::Clear();
     std::error_code ec;
     std::filesystem::remove(remoteFile_, ec);
   }
@@ -92,50 +88,6 @@ class FrontendTest : public testing_support::EngineTest {
     ASSERT_TRUE(world().LoadSceneNow(scene));
     Frames(1);
   }
-
-  // The first button bound to `component`.`method` (with `arg`, if given), as the script's click finds it.
-  engine::Button* BoundButton(std::string_view component, std::string_view method,
-                              std::optional<double> arg = std::nullopt) {
-    engine::Button* found = nullptr;
-    world().ForEachObject(
-        [&](GameObject* go) {
-          for (engine::Button* b : go->GetComponents<engine::Button>()) {
-            for (const engine::ButtonBinding& bind : b->onClick) {
-              if (bind.component != component || bind.method != method) continue;
-              if (arg && !(bind.arg.IsNumber() && bind.arg.AsDouble() == *arg)) continue;
-              found = b;
-              return false;
-            }
-          }
-          return true;
-        },
-        true);
-    return found;
-  }
-
-  // A player's press: only an active, interactable button can be pressed.
-  void Click(std::string_view component, std::string_view method, std::optional<double> arg = std::nullopt) {
-    engine::Button* b = BoundButton(component, method, arg);
-    ASSERT_NE(b, nullptr) << "no button bound to " << component << "." << method;
-    ASSERT_TRUE(b->IsInteractable()) << component << "." << method << " cannot be pressed";
-    b->Click();
-  }
-
-  GameObject* At(std::string_view path) {
-    GameObject* go = world().FindByPath(path);
-    EXPECT_NE(go, nullptr) << path;
-    return go;
-  }
-  bool Active(std::string_view path) {
-    GameObject* go = At(path);
-    return go && go->activeInHierarchy();
-  }
-  std::string TextAt(std::string_view path) {
-    GameObject* go = At(path);
-    auto* text = go ? go->GetComponent<engine::Text>() : nullptr;
-    return text ? text->text() : "(no text)";
-  }
-  std::string SceneName() { return world().ActiveScene()->name(); }
 
   // Runs frames until `scene` is active; the real seconds it took, or -1 after `capSeconds`.
   double SecondsUntilScene(std::string_view scene, double capSeconds) {

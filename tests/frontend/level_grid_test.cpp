@@ -30,8 +30,8 @@ TEST_F(LevelGridTest, ButtonsOpenUpToTheUnlockedLevelAndTheNewestOpenOneIsMarked
     for (int i = 0; i < 10; ++i) {
       SCOPED_TRACE("button " + std::to_string(i));
       const bool open = i < c.open;
-      EXPECT_EQ(Active(Button(i) + "/_lock"), !open);
-      EXPECT_EQ(Active(Button(i) + "/Image"), open);
+      EXPECT_EQ(Shown(Button(i) + "/_lock"), !open);
+      EXPECT_EQ(Shown(Button(i) + "/Image"), open);
       EXPECT_EQ(At(Button(i))->GetComponent<engine::Button>()->IsInteractable(), open);
       EXPECT_EQ(Sprite(i) == "disabletrophy", i == c.marked);
     }

@@ -47,16 +47,16 @@ TEST_F(LoadingTest, TheBannerOnlyOverlayGoesAfterOneAndAHalfRealSecondsEvenAtTim
   Open("MainMenu");
   log.Clear();
   Click("PlayerSelection", "PressPlayer", 1);
-  EXPECT_FALSE(Active("Canvas/PlayerSelectionDialog"));
-  EXPECT_TRUE(Active("Canvas/BannerOverlay"));
+  EXPECT_FALSE(Shown("Canvas/PlayerSelectionDialog"));
+  EXPECT_TRUE(Shown("Canvas/BannerOverlay"));
   Frames(1);  // the overlay's first frame sets the time scale to 1
   // Shown on enable and again by the routine; the SDK has not started, so each show asks for consent.
   EXPECT_EQ(log.Count("Consent information update"), 2u);
   Time::SetTimeScale(0);
   Seconds(1.5 - 2 * kFrame);
-  EXPECT_TRUE(Active("Canvas/BannerOverlay"));
+  EXPECT_TRUE(Shown("Canvas/BannerOverlay"));
   Seconds(2 * kFrame);
-  EXPECT_FALSE(Active("Canvas/BannerOverlay"));
+  EXPECT_FALSE(Shown("Canvas/BannerOverlay"));
   EXPECT_EQ(log.Count("[ADMOB_DEBUG] Rect banner is null!"), 2u);  // hidden by the routine and on disable
   auto* bar = At("Canvas/BannerOverlay/Fill")->GetComponent<engine::Image>();
   EXPECT_LT(bar->fillAmount(), 0.1f);  // its fill runs on game time

@@ -47,7 +47,7 @@ TEST_F(MainMenuTest, TheCoinTextShowsTheStoredBalance) {
     Open("MainMenu");
     EXPECT_EQ(TextAt("Canvas/MainMenuDialog/CoinText"), c.shown);
     EXPECT_EQ(Time::timeScale(), 1.0f);
-    EXPECT_TRUE(Active("Canvas/MainMenuDialog"));
+    EXPECT_TRUE(Shown("Canvas/MainMenuDialog"));
   }
 }
 
@@ -116,7 +116,7 @@ TEST_F(MainMenuTest, TheNextPanelFollowsTheRemoteSwitchAndTheDirectPathTurnsMult
     StartServices(true, c.remote != nullptr);
     Open("MainMenu");
     Click("CanvasMenu", "LoadNextPanel");
-    EXPECT_TRUE(Active(c.loader));
+    EXPECT_TRUE(Shown(c.loader));
     EXPECT_EQ(GetInt("multiplayer", -1), c.multiplayer);
     if (c.remote) {
       EXPECT_TRUE(Sent(c.event));
@@ -166,11 +166,11 @@ TEST_F(MainMenuTest, TheExitDialogAndTheLinks) {
   OpenMenu();
   engine::AudioLog::Clear();
   Click("CanvasMenu", "BtnExit");
-  EXPECT_FALSE(Active("Canvas/MainMenuDialog"));
-  EXPECT_TRUE(Active("Canvas/ExitDialog"));
+  EXPECT_FALSE(Shown("Canvas/MainMenuDialog"));
+  EXPECT_TRUE(Shown("Canvas/ExitDialog"));
   Click("CanvasMenu", "BtnExitNo");
-  EXPECT_TRUE(Active("Canvas/MainMenuDialog"));
-  EXPECT_FALSE(Active("Canvas/ExitDialog"));
+  EXPECT_TRUE(Shown("Canvas/MainMenuDialog"));
+  EXPECT_FALSE(Shown("Canvas/ExitDialog"));
   EXPECT_EQ(engine::AudioLog::Events().size(), 2u);  // a click each
 
   Click("CanvasMenu", "RateNow");

@@ -6,13 +6,11 @@
 #include <sstream>
 #include <string>
 #include <vector>
-#include "app/run_session.h"
 #include "platform/analytics_sdk/analytics_sdk.h"
 #include "platform/core/files.h"
 #include "platform/core/json.h"
-#include "platform/core/log.h"
 #include "platform/prefs/player_prefs.h"
-#include "tests/platform/temp_folder.h"
+#include "tests/game/script_run.h"
 
 namespace {
 
@@ -48,26 +46,18 @@ TEST(ScriptedRunsTest, BothFrontEndRunsPassAndLeaveTheirProgressAndEvents) {
        {"multiplayer", "rewarded_gameplay"},
        {{"_Level", 3}, {"_LevelUnlock", 2}, {"_sound", 0}, {"_score", 0}, {"PoliceMode", 0}, {"multiplayer", 1}}},
   };
-  const engine::LogLevel stderrLevel = engine::Log::StderrLevel();
-  engine::Log::SetStderrLevel(engine::LogLevel::None);
   engine::AnalyticsSdk::SetEventsFileEnabled(true);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.script);
-    engine::testing_support::TempFolder data;
-    game::RunOptions options;
-    options.scriptPath = engine::ContentFolder::File(std::string("scripts/") + c.script);
-    options.dataDir = data.Path();
-    std::ostringstream out;
-    EXPECT_EQ(game::RunSession(options, out), 0) << out.str();
-    EXPECT_EQ(EventNames(data.File("analytics_events.jsonl")), c.events);
-    engine::PreferenceStore stored(data.File("prefs.json"));
+    const game_tests::ScriptRun run(c.script);
+    EXPECT_EQ(run.ExitCode(), 0) << run.Output();
+    EXPECT_EQ(EventNames(run.Data().File("analytics_events.jsonl")), c.events);
+    engine::PreferenceStore stored(run.Data().File("prefs.json"));
     for (const auto& [key, value] : c.stored) {
       EXPECT_TRUE(stored.HasKey(key)) << key;
       EXPECT_EQ(stored.GetInt(key, -1), value) << key;
     }
-    engine::PlayerPrefs::UseInMemory();
   }
-  engine::Log::SetStderrLevel(stderrLevel);
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #pragma once
 // The real gameplay scene, played as a player plays it: stored progress set
-// first, buttons found by what they are bound to, the player moved by its
-// transform and the physics step reporting what it touches.
+// first, the player moved by its transform and the physics step reporting
+// what it touches.
 #include <gtest/gtest.h>
 #include <chrono>
 #include <map>
@@ -21,7 +21,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
-#include "tests/support/engine_fixture.h"
+#include "tests/support/game_scene_fixture.h"
 
 namespace level_tests {
 
@@ -30,15 +30,12 @@ using engine::Vector3;
 using game::AdmobManager;
 using game::GameManager;
 
-class LevelTest : public testing_support::EngineTest {
+class LevelTest : public testing_support::GameSceneTest {
  protected:
   void SetUp() override {
-    EngineTest::SetUp();
+    GameSceneTest::SetUp();
     game::RegisterGameTypes();
-    UseGameContent();
-    engine::Settings::Clear();
-    engine::Settings::Set("analytics.dependency_check_seconds", "0");
-    engine::Settings::Set("analytics.events_file", "");
+    QuickAnalytics();
   }
   void TearDown() override {
     // Nothing in the scene may be broken: no binding that cannot be resolved, no
@@ -46,9 +43,8 @@ class LevelTest : public testing_support::EngineTest {
     for (const engine::LogEntry& e : log.Entries()) {
       if (e.level == engine::LogLevel::Error && e.message.rfind("[ADMOB_DEBUG] ", 0) != 0) ADD_FAILURE() << e.message;
     }
-    EngineTest::TearDown();
+    GameSceneTest::TearDown();
     AdmobManager::initializeOnce = false;
-    engine::Settings::Clear();
   }
 
   // The services that come from the first scene: the analytics service with
@@ -77,15 +73,6 @@ class LevelTest : public testing_support::EngineTest {
   }
 
   GameManager* Manager() { return GameManager::instance.get(); }
-  GameObject* At(std::string_view path) {
-    GameObject* go = world().FindByPath(path);
-    EXPECT_NE(go, nullptr) << path;
-    return go;
-  }
-  bool Shown(std::string_view path) {
-    GameObject* go = At(path);
-    return go && go->activeInHierarchy();
-  }
   engine::Transform* Player() { return At("Player")->transform(); }
   engine::Rigidbody* PlayerBody() { return At("Player")->GetComponent<engine::Rigidbody>(); }
   // Held where it is put, so that distances are exact.
@@ -103,25 +90,9 @@ class LevelTest : public testing_support::EngineTest {
   // Somewhere in the open, away from every trigger.
   void MoveAway() { MoveTo(Vector3(-25, 0, -5)); }
 
-  // A player's press of the first active, interactable button bound to GameManager.`method`.
-  void Click(std::string_view method) {
-    engine::Button* found = nullptr;
-    world().ForEachObject(
-        [&](GameObject* go) {
-          for (engine::Button* b : go->GetComponents<engine::Button>()) {
-            for (const engine::ButtonBinding& bind : b->onClick) {
-              if (bind.component == "GameManager" && bind.method == method && b->IsInteractable()) {
-                found = b;
-                return false;
-              }
-            }
-          }
-          return true;
-        },
-        false);
-    ASSERT_NE(found, nullptr) << "no button to press for GameManager." << method;
-    found->Click();
-  }
+  using GameSceneTest::Click;
+  // A player's press of a button bound to GameManager.`method`.
+  void Click(std::string_view method) { GameSceneTest::Click("GameManager", method); }
 
   bool Completed() { return Shown("Canvas/LevelCompleteDialog"); }
   bool Over() { return Shown("Canvas/GameOverDialog"); }
@@ -129,9 +100,8 @@ class LevelTest : public testing_support::EngineTest {
     const int level = engine::PlayerPrefs::GetInt("_Level");
     return Manager()->MSg.at(static_cast<size_t>(level - 1));
   }
-  std::string MessageLine() { return At("Canvas/GamePlayUI/MessageLine")->GetComponent<engine::Text>()->text(); }
+  std::string MessageLine() { return TextAt("Canvas/GamePlayUI/MessageLine"); }
   float WaitPanelAlpha() { return At("Canvas/WaitPanel")->GetComponent<engine::Image>()->renderedAlpha(); }
-  std::string SceneName() { return world().ActiveScene()->name(); }
 };
 
 }  // namespace level_tests

@@ -1,0 +1,49 @@
+#pragma once
+// One content script played headless through the executable's session,
+// against a fresh data folder. Stderr stays quiet while the run and its
+// checks last: a run logs errors it expects, such as ad loads failing with no
+// ad network.
+#include <sstream>
+#include <string>
+#include "app/run_session.h"
+#include "platform/core/files.h"
+#include "platform/core/log.h"
+#include "platform/prefs/player_prefs.h"
+#include "tests/platform/temp_folder.h"
+
+namespace game_tests {
+
+class ScriptRun {
+ public:
+  // `script` is a file under the content's scripts/ folder.
+  explicit ScriptRun(const std::string& script) : stderrLevel_(engine::Log::StderrLevel()) {
+    engine::Log::SetStderrLevel(engine::LogLevel::None);
+    game::RunOptions options;
+    options.scriptPath = engine::ContentFolder::File("scripts/" + script);
+    options.dataDir = data_.Path();
+    std::ostringstream out;
+    exitCode_ = game::RunSession(options, out);
+    output_ = out.str();
+  }
+  ~ScriptRun() {
+    // The run left the store on a file in the folder, which goes next.
+    engine::PlayerPrefs::UseInMemory();
+    engine::Log::SetStderrLevel(stderrLevel_);
+  }
+  ScriptRun(const ScriptRun&) = delete;
+  ScriptRun& operator=(const ScriptRun&) = delete;
+
+  int ExitCode() const { return exitCode_; }
+  // What the session printed.
+  const std::string& Output() const { return output_; }
+  // The data folder the run wrote its store and events into.
+  const engine::testing_support::TempFolder& Data() const { return data_; }
+
+ private:
+  engine::LogLevel stderrLevel_;
+  engine::testing_support::TempFolder data_;
+  std::string output_;
+  int exitCode_ = -1;
+};
+
+}  // namespace game_tests
