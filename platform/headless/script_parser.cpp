@@ -1,6 +1,8 @@
 #include <map>
 #include <sstream>
+#include <cstdint>
 #include "platform/headless/script.h"
+#include "platform/headless/script_numbers.h"
 
 namespace engine {
 
@@ -29,17 +31,7 @@ const std::map<std::string, Shape>& Shapes() {
   return shapes;
 }
 
-bool IsNumber(const std::string& s, bool allowFraction) {
-  if (s.empty()) return false;
-  size_t pos = 0;
-  try {
-    if (allowFraction) (void)std::stod(s, &pos);
-    else (void)std::stoll(s, &pos);
-  } catch (...) {
-    return false;
-  }
-  return pos == s.size();
-}
+bool IsNumber(const std::string& s) { return script_numbers::Number(s).has_value(); }
 
 std::vector<std::string> Split(const std::string& line) {
   std::vector<std::string> words;
@@ -61,20 +53,23 @@ void Check(const ScriptStep& s, const std::string& file) {
   const bool restIsText = (s.verb == "expect" && n >= 1 && s.args[0] == "text");
   if (n < shape.min || (n > shape.max && !restIsText)) fail(std::string("expected: ") + shape.usage);
   const std::string& a0 = n > 0 ? s.args[0] : std::string();
-  if (s.verb == "wait" && (!IsNumber(a0, true) || std::stod(a0) < 0)) fail("the seconds must be a number, 0 or more");
-  if (s.verb == "frames" && (!IsNumber(a0, false) || std::stoll(a0) < 0)) fail("the count must be a whole number");
-  if (s.verb == "hold" && n == 2 && !IsNumber(s.args[1], true)) fail("the value must be a number");
+  if (s.verb == "wait" && script_numbers::Number(a0).value_or(-1) < 0) fail("the seconds must be a number, 0 or more");
+  if (s.verb == "frames" && script_numbers::WholeNumber(a0).value_or(-1) < 0) fail("the count must be a whole number");
+  if (s.verb == "hold" && n == 2 && !IsNumber(s.args[1])) fail("the value must be a number");
   if (s.verb == "move") {
     for (size_t i = 1; i < 4; ++i) {
-      if (!IsNumber(s.args[i], true)) fail("the position must be three numbers");
+      if (!IsNumber(s.args[i])) fail("the position must be three numbers");
     }
   }
   if (s.verb == "set") {
-    if (a0 == "memory" && (n != 2 || !IsNumber(s.args[1], false))) fail("expected: set memory MB");
+    // The memory is read into an int: a larger number would not fit.
+    if (a0 == "memory" && (n != 2 || script_numbers::WholeNumber(s.args[1]).value_or(-1) < 0 ||
+                           *script_numbers::WholeNumber(s.args[1]) > INT32_MAX))
+      fail("expected: set memory MB");
     else if (a0 == "network" && (n != 2 || (s.args[1] != "none" && s.args[1] != "carrier" && s.args[1] != "lan")))
       fail("expected: set network none|carrier|lan");
     else if (a0 == "pref" && n != 3) fail("expected: set pref KEY VALUE");
-    else if (a0 == "timescale" && (n != 2 || !IsNumber(s.args[1], true))) fail("expected: set timescale X");
+    else if (a0 == "timescale" && (n != 2 || !IsNumber(s.args[1]))) fail("expected: set timescale X");
     else if (a0 != "memory" && a0 != "network" && a0 != "pref" && a0 != "timescale") fail("unknown setting '" + a0 + "'");
   }
   if (s.verb == "print" || s.verb == "expect") {

@@ -7,6 +7,7 @@
 #include "platform/engine/type_registry.h"
 #include "platform/engine/world.h"
 #include "platform/headless/script.h"
+#include "platform/headless/script_numbers.h"
 #include "platform/input/input_feed.h"
 #include "platform/prefs/player_prefs.h"
 #include "platform/ui/button.h"
@@ -43,15 +44,14 @@ std::string Join(const std::vector<std::string>& words, size_t from) {
   return out;
 }
 
+// A step's number, already checked by the parser.
+double NumberArg(const std::string& word) { return *script_numbers::Number(word); }
+float FloatArg(const std::string& word) { return static_cast<float>(NumberArg(word)); }
+
 bool ArgMatches(const Value& bound, const std::string& wanted) {
   if (bound.IsNumber()) {
-    try {
-      size_t pos = 0;
-      double d = std::stod(wanted, &pos);
-      return pos == wanted.size() && d == bound.AsDouble();
-    } catch (...) {
-      return false;
-    }
+    const std::optional<double> d = script_numbers::Number(wanted);
+    return d && *d == bound.AsDouble();
   }
   if (bound.IsString()) return bound.AsString() == wanted;
   if (bound.IsBool()) return (bound.AsBool() ? "true" : "false") == wanted;
@@ -121,13 +121,13 @@ int ScriptRunner::Run(const Script& script) {
 bool ScriptRunner::Do(const ScriptStep& s, std::string& error) {
   const auto& a = s.args;
   if (s.verb == "wait") {
-    const double seconds = std::stod(a[0]);
+    const double seconds = NumberArg(a[0]);
     const long frames = std::lround(seconds / frameSeconds_);
     for (long i = 0; i < frames && !Application::QuitRequested(); ++i) stepFrame();
     return true;
   }
   if (s.verb == "frames") {
-    const long long n = std::stoll(a[0]);
+    const long long n = *script_numbers::WholeNumber(a[0]);
     for (long long i = 0; i < n && !Application::QuitRequested(); ++i) stepFrame();
     return true;
   }
@@ -136,7 +136,7 @@ bool ScriptRunner::Do(const ScriptStep& s, std::string& error) {
     return true;
   }
   if (s.verb == "hold") {
-    InputFeed::Hold(a[0], a.size() > 1 ? std::stof(a[1]) : 1.0f);
+    InputFeed::Hold(a[0], a.size() > 1 ? FloatArg(a[1]) : 1.0f);
     return true;
   }
   if (s.verb == "release") {
@@ -148,35 +148,20 @@ bool ScriptRunner::Do(const ScriptStep& s, std::string& error) {
     return true;
   }
   if (s.verb == "set") {
-    if (a[0] == "memory") SystemInfo::SetSystemMemorySize(std::stoi(a[1]));
+    if (a[0] == "memory") SystemInfo::SetSystemMemorySize(static_cast<int>(*script_numbers::WholeNumber(a[1])));
     else if (a[0] == "network")
       Application::SetInternetReachability(a[1] == "none"      ? NetworkReachability::NotReachable
                                            : a[1] == "carrier" ? NetworkReachability::ReachableViaCarrierDataNetwork
                                                                : NetworkReachability::ReachableViaLocalAreaNetwork);
-    else if (a[0] == "timescale") Time::SetTimeScale(std::stof(a[1]));
+    else if (a[0] == "timescale") Time::SetTimeScale(FloatArg(a[1]));
     else if (a[0] == "pref") {
+      // A whole number within 32 bits is an int, another number a float, anything else text.
       const std::string& v = a[2];
-      size_t pos = 0;
-      bool done = false;
-      try {
-        long long i = std::stoll(v, &pos);
-        if (pos == v.size() && i >= INT32_MIN && i <= INT32_MAX) {
-          PlayerPrefs::SetInt(a[1], static_cast<int32_t>(i));
-          done = true;
-        }
-      } catch (...) {
-      }
-      if (!done) {
-        try {
-          float f = std::stof(v, &pos);
-          if (pos == v.size()) {
-            PlayerPrefs::SetFloat(a[1], f);
-            done = true;
-          }
-        } catch (...) {
-        }
-      }
-      if (!done) PlayerPrefs::SetString(a[1], v);
+      const std::optional<long long> whole = script_numbers::WholeNumber(v);
+      const std::optional<double> number = script_numbers::Number(v);
+      if (whole && *whole >= INT32_MIN && *whole <= INT32_MAX) PlayerPrefs::SetInt(a[1], static_cast<int32_t>(*whole));
+      else if (number) PlayerPrefs::SetFloat(a[1], static_cast<float>(*number));
+      else PlayerPrefs::SetString(a[1], v);
     }
     return true;
   }
@@ -186,7 +171,7 @@ bool ScriptRunner::Do(const ScriptStep& s, std::string& error) {
       error = "no object '" + a[0] + "'";
       return false;
     }
-    go->transform()->SetPosition({std::stof(a[1]), std::stof(a[2]), std::stof(a[3])});
+    go->transform()->SetPosition({FloatArg(a[1]), FloatArg(a[2]), FloatArg(a[3])});
     return true;
   }
   if (s.verb == "print" || s.verb == "expect") {

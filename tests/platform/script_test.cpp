@@ -23,6 +23,7 @@ TEST(ScriptParseTest, MalformedLinesAreRefusedWithTheirLine) {
       {"jump 3\n", "unknown step 'jump'"},
       {"set volume 3\n", "unknown setting 'volume'"},
       {"set network wifi\n", "none|carrier|lan"},
+      {"set memory 99999999999\n", "expected: set memory MB"},
       {"move Player 1 2\n", "expected: move OBJECT X Y Z"},
       {"print colour X\n", "cannot print 'colour'"},
   };
