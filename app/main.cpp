@@ -2,16 +2,10 @@
 // driven by a script (--script) the way a player would.
 #include <CLI/CLI.hpp>
 #include <atomic>
-#include <chrono>
 #include <csignal>
 #include <iostream>
-#include <thread>
-#include "app/game_types.h"
 #include "app/run_session.h"
-#include "platform/core/files.h"
 #include "platform/core/log.h"
-#include "platform/core/settings.h"
-#include "platform/headless/script.h"
 
 namespace {
 std::atomic<bool> interrupted{false};

@@ -16,7 +16,7 @@
 namespace game {
 
 namespace {
-std::string ReadScript(const std::string& path, engine::Script& script, std::ostream& err) {
+std::string ReadScript(const std::string& path, engine::Script& script) {
   auto text = engine::ReadFile(path);
   if (!text) return "cannot read the script " + path;
   try {
@@ -24,7 +24,6 @@ std::string ReadScript(const std::string& path, engine::Script& script, std::ost
   } catch (const engine::ScriptError& e) {
     return e.what();
   }
-  (void)err;
   return {};
 }
 }  // namespace
@@ -38,7 +37,7 @@ int RunSession(const RunOptions& o, std::ostream& out) {
 
   Script script;
   if (!o.scriptPath.empty()) {
-    std::string problem = ReadScript(o.scriptPath, script, out);
+    std::string problem = ReadScript(o.scriptPath, script);
     if (!problem.empty()) {
       Log::Error(problem);
       return 2;

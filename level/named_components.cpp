@@ -1,6 +1,5 @@
 #include "level/named_components.h"
 
-#include "platform/engine/transform.h"
 #include "platform/engine/type_registry.h"
 
 namespace game {
@@ -12,11 +11,7 @@ engine::Component* FindComponentByTypeName(const engine::GameObject* go, std::st
 
 engine::Component* FindComponentInParentsByTypeName(const engine::GameObject* go, std::string_view typeName) {
   const engine::TypeInfo* type = engine::TypeRegistry::Get().Find(typeName);
-  if (!type) return nullptr;
-  for (engine::Transform* t = go ? go->transform() : nullptr; t; t = t->parent()) {
-    if (engine::Component* c = t->gameObject()->GetComponent(*type)) return c;
-  }
-  return nullptr;
+  return go && type ? go->GetComponentInParent(*type, true) : nullptr;
 }
 
 }  // namespace game

@@ -41,6 +41,14 @@ std::optional<DependencyCheckResult> RunDependencyCheck(detail::SdkWorker& worke
   return DependencyCheckResult{DependencyStatus::Available, {}};
 }
 
+// Runs `f` on the state under its lock (the switches and records are read from any thread).
+template <class F>
+auto Locked(F&& f) {
+  SdkState& s = State();
+  std::lock_guard<std::mutex> lock(s.mutex);
+  return f(s);
+}
+
 }  // namespace
 
 void CheckAndFixDependenciesAsync(std::function<void(const DependencyCheckResult&)> done) {
@@ -52,22 +60,18 @@ void CheckAndFixDependenciesAsync(std::function<void(const DependencyCheckResult
 }
 
 std::shared_ptr<AnalyticsApp> DefaultApp() {
-  SdkState& s = State();
-  std::lock_guard<std::mutex> lock(s.mutex);
-  if (!s.app) s.app = std::make_shared<AnalyticsApp>();
-  return s.app;
+  return Locked([](SdkState& s) {
+    if (!s.app) s.app = std::make_shared<AnalyticsApp>();
+    return s.app;
+  });
 }
 
 void SetAnalyticsCollectionEnabled(bool enabled) {
-  SdkState& s = State();
-  std::lock_guard<std::mutex> lock(s.mutex);
-  s.collectionEnabled = enabled;
+  Locked([&](SdkState& s) { s.collectionEnabled = enabled; });
 }
 
 bool AnalyticsCollectionEnabled() {
-  SdkState& s = State();
-  std::lock_guard<std::mutex> lock(s.mutex);
-  return s.collectionEnabled;
+  return Locked([](SdkState& s) { return s.collectionEnabled; });
 }
 
 void LogEvent(std::string name) { LogEvent(std::move(name), {}); }
@@ -83,40 +87,30 @@ void LogEvent(std::string name, std::vector<AnalyticsParameter> parameters) {
 }
 
 void SetCrashCollectionEnabled(bool enabled) {
-  SdkState& s = State();
-  std::lock_guard<std::mutex> lock(s.mutex);
-  s.crashCollection = enabled;
+  Locked([&](SdkState& s) { s.crashCollection = enabled; });
 }
 
 bool CrashCollectionEnabled() {
-  SdkState& s = State();
-  std::lock_guard<std::mutex> lock(s.mutex);
-  return s.crashCollection;
+  return Locked([](SdkState& s) { return s.crashCollection; });
 }
 
 void SetReportUncaughtExceptionsAsFatal(bool enabled) {
-  SdkState& s = State();
-  std::lock_guard<std::mutex> lock(s.mutex);
-  s.uncaughtFatal = enabled;
+  Locked([&](SdkState& s) { s.uncaughtFatal = enabled; });
 }
 
 bool ReportUncaughtExceptionsAsFatal() {
-  SdkState& s = State();
-  std::lock_guard<std::mutex> lock(s.mutex);
-  return s.uncaughtFatal;
+  return Locked([](SdkState& s) { return s.uncaughtFatal; });
 }
 
 std::shared_ptr<RemoteConfig> DefaultRemoteConfig() {
-  SdkState& s = State();
-  std::lock_guard<std::mutex> lock(s.mutex);
-  if (!s.remoteConfig) s.remoteConfig = std::make_shared<RemoteConfig>(s.worker);
-  return s.remoteConfig;
+  return Locked([](SdkState& s) {
+    if (!s.remoteConfig) s.remoteConfig = std::make_shared<RemoteConfig>(s.worker);
+    return s.remoteConfig;
+  });
 }
 
 std::vector<AnalyticsEvent> ReceivedEvents() {
-  SdkState& s = State();
-  std::lock_guard<std::mutex> lock(s.mutex);
-  return s.received;
+  return Locked([](SdkState& s) { return s.received; });
 }
 
 std::vector<std::string> ReceivedEventNames() {
@@ -126,15 +120,11 @@ std::vector<std::string> ReceivedEventNames() {
 }
 
 void ClearReceivedEvents() {
-  SdkState& s = State();
-  std::lock_guard<std::mutex> lock(s.mutex);
-  s.received.clear();
+  Locked([](SdkState& s) { s.received.clear(); });
 }
 
 void SetEventsFileEnabled(bool enabled) {
-  SdkState& s = State();
-  std::lock_guard<std::mutex> lock(s.mutex);
-  s.fileEnabled = enabled;
+  Locked([&](SdkState& s) { s.fileEnabled = enabled; });
 }
 
 bool WaitForIdle(std::chrono::milliseconds timeout) { return State().worker.WaitForIdle(timeout); }

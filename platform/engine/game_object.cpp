@@ -61,6 +61,15 @@ Component* GameObject::GetComponent(const TypeInfo& type) const {
   return nullptr;
 }
 
+Component* GameObject::GetComponentInParent(const TypeInfo& type, bool includeInactive) const {
+  for (const Transform* t = transform_; t; t = t->parent()) {
+    const GameObject* go = t->gameObject();
+    if (!includeInactive && !go->activeInHierarchy_) continue;
+    if (Component* c = go->GetComponent(type)) return c;
+  }
+  return nullptr;
+}
+
 bool GameObject::CallMethod(std::string_view method, const std::any& arg) const {
   for (const auto& c : components_) {
     if (c->pendingDestroy_) continue;
@@ -89,7 +98,6 @@ void GameObject::SendMessage(std::string_view method, std::any arg) const {
 }
 
 void GameObject::SendMessageUpwards(std::string_view method, std::any arg) const {
-  Ref<GameObject> self(const_cast<GameObject*>(this));
   for (Transform* t = transform_; t;) {
     RefBase next(t->parent());
     t->gameObject()->SendMessage(method, arg);

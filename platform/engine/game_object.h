@@ -56,6 +56,7 @@ class GameObject final : public Object {
   // Self first, then each parent.
   template <class T>
   T* GetComponentInParent(bool includeInactive = false) const;
+  Component* GetComponentInParent(const TypeInfo& type, bool includeInactive = false) const;
 
   void SendMessage(std::string_view method, std::any arg = {}) const;
   void SendMessageUpwards(std::string_view method, std::any arg = {}) const;

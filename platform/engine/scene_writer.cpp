@@ -38,10 +38,8 @@ Value SceneWriter::WriteOne(const GameObject* go) {
     Value cv = Value::MakeObject();
     cv.Set("type", c->Type().name);
     cv.Set("enabled", c->enabled());
-    const void* owner = static_cast<const Component*>(c);
-    for (const FieldInfo& f : c->Type().fields) {
-      cv.Set(f.name, f.write(f.address(const_cast<void*>(owner)), *this));
-    }
+    Value fields = detail::WriteFields(static_cast<const Component*>(c), c->Type().fields, *this);
+    for (auto& member : fields.AsObject()) cv.Set(member.first, std::move(member.second));
     comps.Push(std::move(cv));
   }
   v.Set("components", std::move(comps));

@@ -63,52 +63,47 @@ TweenHandle Custom(Starter start, float duration, const RefBase& owner) {
   return World::Get().System<TweenSystem>().Add(std::move(start), duration, owner);
 }
 
-TweenHandle Fade(Graphic* target, float endAlpha, float duration) {
-  if (!Present(target, "Fade")) return {};
-  Ref<Graphic> g(target);
+namespace {
+// A tween of one property of `target`, from its value when the tween starts to `end`.
+template <class T, class V, class Get, class Set>
+TweenHandle Property(T* target, const char* what, V end, float duration, Get get, Set set) {
+  if (!Present(target, what)) return {};
+  Ref<T> ref(target);
   return Custom(
-      [g, endAlpha]() -> Applier {
-        const float from = g->color().a;
-        return [g, from, endAlpha](float t) {
-          Color c = g->color();
-          c.a = Interpolate(from, endAlpha, t);
-          g->SetColor(c);
-        };
+      [ref, end, get, set]() -> Applier {
+        const V from = get(*ref);
+        return [ref, from, end, set](float t) { set(*ref, Interpolate(from, end, t)); };
       },
-      duration, g);
+      duration, ref);
+}
+}  // namespace
+
+TweenHandle Fade(Graphic* target, float endAlpha, float duration) {
+  return Property(
+      target, "Fade", endAlpha, duration, [](const Graphic& g) { return g.color().a; },
+      [](Graphic& g, float alpha) {
+        Color c = g.color();
+        c.a = alpha;
+        g.SetColor(c);
+      });
 }
 
 TweenHandle ColorTo(Graphic* target, Color end, float duration) {
-  if (!Present(target, "ColorTo")) return {};
-  Ref<Graphic> g(target);
-  return Custom(
-      [g, end]() -> Applier {
-        const Color from = g->color();
-        return [g, from, end](float t) { g->SetColor(Interpolate(from, end, t)); };
-      },
-      duration, g);
+  return Property(
+      target, "ColorTo", end, duration, [](const Graphic& g) { return g.color(); },
+      [](Graphic& g, Color c) { g.SetColor(c); });
 }
 
 TweenHandle FillAmount(Image* target, float end, float duration) {
-  if (!Present(target, "FillAmount")) return {};
-  Ref<Image> image(target);
-  return Custom(
-      [image, end]() -> Applier {
-        const float from = image->fillAmount();
-        return [image, from, end](float t) { image->SetFillAmount(Interpolate(from, end, t)); };
-      },
-      duration, image);
+  return Property(
+      target, "FillAmount", end, duration, [](const Image& i) { return i.fillAmount(); },
+      [](Image& i, float f) { i.SetFillAmount(f); });
 }
 
 TweenHandle AnchorPos(RectTransform* target, Vector2 end, float duration) {
-  if (!Present(target, "AnchorPos")) return {};
-  Ref<RectTransform> rect(target);
-  return Custom(
-      [rect, end]() -> Applier {
-        const Vector2 from = rect->anchoredPosition();
-        return [rect, from, end](float t) { rect->SetAnchoredPosition(Interpolate(from, end, t)); };
-      },
-      duration, rect);
+  return Property(
+      target, "AnchorPos", end, duration, [](const RectTransform& r) { return r.anchoredPosition(); },
+      [](RectTransform& r, Vector2 p) { r.SetAnchoredPosition(p); });
 }
 
 TweenHandle Float(std::function<float()> getter, std::function<void(float)> setter, float end, float duration,
