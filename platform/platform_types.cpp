@@ -3,6 +3,7 @@
 #include "platform/audio/register_types.h"
 #include "platform/engine/transform.h"
 #include "platform/engine/type_registry.h"
+#include "platform/navigation/register_types.h"
 #include "platform/physics/register_types.h"
 #include "platform/traffic/register_types.h"
 #include "platform/ui/register_types.h"
@@ -16,6 +17,7 @@ void RegisterPlatformTypes() {
     RegisterAudioTypes();
     RegisterPhysicsTypes();
     RegisterTrafficTypes();
+    RegisterNavigationTypes();
     return true;
   }();
   (void)done;

@@ -18,8 +18,10 @@
 //     the order the routines were started (game-time waits against game
 //     time, real-time waits against real time). Then delayed calls that are
 //     due, in due-time order (ties in the order they were scheduled).
-//  7. After-routine systems (FrameSlot::AfterRoutines): tweens advance and
-//     fire their completion callbacks.
+//  7. After-routine systems (FrameSlot::AfterRoutines): navigation agents
+//     find the paths asked for this frame, steer along their paths and move
+//     and turn their transforms (scaled time; paths are found while paused
+//     too); then tweens advance and fire their completion callbacks.
 //  8. LateUpdate on each enabled component, then the late systems
 //     (FrameSlot::Late: cameras that follow).
 //  9. End of frame: routines waiting for the end of the frame resume;
