@@ -1,5 +1,6 @@
 #include "platform/engine/platform_types.h"
 
+#include "platform/animation/register_types.h"
 #include "platform/audio/register_types.h"
 #include "platform/engine/transform.h"
 #include "platform/engine/type_registry.h"
@@ -16,6 +17,7 @@ void RegisterPlatformTypes() {
     RegisterAudioTypes();
     RegisterPhysicsTypes();
     RegisterTrafficTypes();
+    RegisterAnimationTypes();
     return true;
   }();
   (void)done;
