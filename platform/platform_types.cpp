@@ -4,6 +4,7 @@
 #include "platform/audio/register_types.h"
 #include "platform/engine/transform.h"
 #include "platform/engine/type_registry.h"
+#include "platform/input/register_types.h"
 #include "platform/physics/register_types.h"
 #include "platform/traffic/register_types.h"
 #include "platform/ui/register_types.h"
@@ -18,6 +19,7 @@ void RegisterPlatformTypes() {
     RegisterPhysicsTypes();
     RegisterTrafficTypes();
     RegisterAnimationTypes();
+    RegisterInputTypes();
     return true;
   }();
   (void)done;
