@@ -219,7 +219,11 @@ RootMotionTermDef ReadRootMotionTerm(ContentReader& r, const Value& v,
 AnimationEventDef ReadEvent(ContentReader& r, const Value& v) {
   const Value& e = r.Object(v, {"time", "function", "int", "float", "string"});
   AnimationEventDef d;
-  d.time = static_cast<float>(r.Number(r.Require(e, "time"), 0, 1));
+  {
+    const Value& time = r.Require(e, "time");
+    Scope s(r, "time");
+    d.time = static_cast<float>(r.Number(time, 0, 1));
+  }
   d.function = r.String(e, "function");
   int arguments = 0;
   if (const Value* i = e.Find("int")) {

@@ -64,7 +64,11 @@ double ContentReader::Number(const Value& v, double min, double max) {
   if (!v.IsNumber()) Fail(std::string("expected a number, not ") + Value::KindName(v.GetKind()));
   const double d = v.AsDouble();
   if (!std::isfinite(d) || d < min || d > max) {
-    Fail("number " + ShortestText(d) + " out of range [" + ShortestText(min) + ", " + ShortestText(max) + "]");
+    // Bounds at the float limits are no real bounds: leave them out of the message.
+    constexpr double kNoBound = 3e38;
+    std::string range = max >= kNoBound ? (min <= -kNoBound ? "a finite number" : "at least " + ShortestText(min))
+                                        : "[" + ShortestText(min) + ", " + ShortestText(max) + "]";
+    Fail("number " + ShortestText(d) + " out of range (" + range + ")");
   }
   return d;
 }

@@ -13,18 +13,33 @@ void Step(StatePlayback& p, const AnimatorStateDef& s, double seconds) {
 }
 
 // Whether the advance from `p.previous` to `p.time` passes normalised time
-// `t` of the state (a looping state passes it once per loop).
-bool Passes(const StatePlayback& p, bool loop, double t) {
+// `t` of the state (a looping state passes it once per loop), and where it
+// first does.
+bool Passes(const StatePlayback& p, bool loop, double t, double* at = nullptr) {
   const double a = p.previous, b = p.time;
-  if (!loop) return (p.fresh ? a <= t : a < t) && t <= b;
-  if (p.fresh && a - std::floor(a) == t) return true;
-  return std::floor(b - t) > std::floor(a - t);
+  double first = t;
+  bool passes = false;
+  if (!loop) {
+    passes = (p.fresh ? a <= t : a < t) && t <= b;
+  } else if (p.fresh && a - std::floor(a) == t) {
+    passes = true;
+    first = a;
+  } else {
+    passes = std::floor(b - t) > std::floor(a - t);
+    first = std::floor(a - t) + 1 + t;
+  }
+  if (at) *at = first;
+  return passes;
 }
 
 void Collect(const StatePlayback& p, const AnimatorStateDef& s, std::vector<DueEvent>& due) {
+  const size_t begin = due.size();
   for (const AnimationEventDef& e : s.events) {
-    if (Passes(p, s.loop, e.time)) due.push_back({&e});
+    double at = 0;
+    if (Passes(p, s.loop, e.time, &at)) due.push_back({&e, at});
   }
+  std::stable_sort(due.begin() + static_cast<std::ptrdiff_t>(begin), due.end(),
+                   [](const DueEvent& x, const DueEvent& y) { return x.at < y.at; });
 }
 
 bool ExitTimeReached(const StatePlayback& p, const AnimatorStateDef& s, double exitTime) {

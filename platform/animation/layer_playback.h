@@ -17,6 +17,7 @@ struct StatePlayback {
 // An event whose time the state passed, waiting to be raised.
 struct DueEvent {
   const AnimationEventDef* event;
+  double at;  // the state's normalised time it was passed at
 };
 
 class LayerPlayback {
@@ -25,7 +26,7 @@ class LayerPlayback {
   void BlendTo(int state, double seconds, double normalizedOffset);
 
   // Moves both states on by `seconds` of playback and collects the events
-  // they pass (each at most once per frame); finishes a transition whose
+  // they pass, in the order they are passed (each at most once per frame); finishes a transition whose
   // time is up; then takes the first transition whose conditions hold
   // (any-state transitions first), consuming its triggers.
   void Advance(const AnimatorLayerDef& layer, AnimatorParameters& params, double seconds,
