@@ -30,7 +30,6 @@ const char* TypeName(ParamType t) {
 bool Finite(Vector3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 bool Finite(Quaternion q) { return std::isfinite(q.x) && std::isfinite(q.y) && std::isfinite(q.z) && std::isfinite(q.w); }
 float Weight(float w) { return std::isfinite(w) ? std::clamp(w, 0.0f, 1.0f) : 0.0f; }
-std::string HashLabel(int id) { return "#" + std::to_string(id); }
 
 // Below this ground speed (units per second) the steps shrink toward standing.
 constexpr float kFullStepSpeed = 0.5f;
@@ -103,32 +102,28 @@ void Animator::ReportNoController() {
                            "; parameters and states do nothing");
 }
 
-int Animator::Parameter(int hash, std::string_view label, ParamType type, bool triggerOrBool) {
+AnimatorParameterKey::AnimatorParameterKey(std::string_view name) : hash_(AnimatorNameHash(name)), name_(name) {}
+
+std::string AnimatorParameterKey::Label() const { return name_.empty() ? "#" + std::to_string(hash_) : std::string(name_); }
+
+int Animator::Parameter(const AnimatorParameterKey& key, ParamType type, bool triggerOrBool) {
   if (!EnsureController()) {
     ReportNoController();
     return -1;
   }
-  const int i = def_->FindParameter(hash);
+  const int i = def_->FindParameter(key.hash());
   if (i < 0) {
-    Report("parameter " + std::string(label), "no parameter '" + std::string(label) + "' in '" + def_->name + "'");
+    const std::string label = key.Label();
+    Report("parameter " + label, "no parameter '" + label + "' in '" + def_->name + "'");
     return -1;
   }
-  const ParamType actual = def_->parameters[i].type;
-  const bool fits = actual == type || (triggerOrBool && (actual == ParamType::Bool || actual == ParamType::Trigger));
+  const AnimatorParameterDef& p = def_->parameters[i];
+  const bool fits = p.type == type || (triggerOrBool && (p.type == ParamType::Bool || p.type == ParamType::Trigger));
   if (!fits) {
-    Report("type " + std::string(label), "parameter '" + def_->parameters[i].name + "' is a " + TypeName(actual) +
-                                             ", not a " + TypeName(type));
+    Report("type " + p.name, "parameter '" + p.name + "' is a " + TypeName(p.type) + ", not a " + TypeName(type));
     return -1;
   }
   return i;
-}
-
-int Animator::ParameterByName(std::string_view n, ParamType type, bool triggerOrBool) {
-  return Parameter(AnimatorNameHash(n), n, type, triggerOrBool);
-}
-
-int Animator::ParameterById(int id, ParamType type, bool triggerOrBool) {
-  return Parameter(id, HashLabel(id), type, triggerOrBool);
 }
 
 void Animator::WriteFloat(int i, float value, float dampTime, float deltaTime) {
@@ -141,64 +136,33 @@ void Animator::WriteFloat(int i, float value, float dampTime, float deltaTime) {
   params_.SetFloatDamped(i, value, dampTime, deltaTime);
 }
 
-void Animator::SetFloat(std::string_view n, float value) { WriteFloat(ParameterByName(n, ParamType::Float), value, 0, 0); }
-void Animator::SetFloat(int id, float value) { WriteFloat(ParameterById(id, ParamType::Float), value, 0, 0); }
-void Animator::SetFloat(std::string_view n, float value, float dampTime, float deltaTime) {
-  WriteFloat(ParameterByName(n, ParamType::Float), value, dampTime, deltaTime);
+void Animator::SetFloat(AnimatorParameterKey p, float value) { WriteFloat(Parameter(p, ParamType::Float), value, 0, 0); }
+void Animator::SetFloat(AnimatorParameterKey p, float value, float dampTime, float deltaTime) {
+  WriteFloat(Parameter(p, ParamType::Float), value, dampTime, deltaTime);
 }
-void Animator::SetFloat(int id, float value, float dampTime, float deltaTime) {
-  WriteFloat(ParameterById(id, ParamType::Float), value, dampTime, deltaTime);
-}
-float Animator::GetFloat(std::string_view n) {
-  const int i = ParameterByName(n, ParamType::Float);
+float Animator::GetFloat(AnimatorParameterKey p) {
+  const int i = Parameter(p, ParamType::Float);
   return i < 0 ? 0.0f : params_.Float(i);
 }
-float Animator::GetFloat(int id) {
-  const int i = ParameterById(id, ParamType::Float);
-  return i < 0 ? 0.0f : params_.Float(i);
+void Animator::SetInteger(AnimatorParameterKey p, int value) {
+  if (const int i = Parameter(p, ParamType::Int); i >= 0) params_.SetInt(i, value);
 }
-
-void Animator::SetInteger(std::string_view n, int value) {
-  if (const int i = ParameterByName(n, ParamType::Int); i >= 0) params_.SetInt(i, value);
-}
-void Animator::SetInteger(int id, int value) {
-  if (const int i = ParameterById(id, ParamType::Int); i >= 0) params_.SetInt(i, value);
-}
-int Animator::GetInteger(std::string_view n) {
-  const int i = ParameterByName(n, ParamType::Int);
+int Animator::GetInteger(AnimatorParameterKey p) {
+  const int i = Parameter(p, ParamType::Int);
   return i < 0 ? 0 : params_.Int(i);
 }
-int Animator::GetInteger(int id) {
-  const int i = ParameterById(id, ParamType::Int);
-  return i < 0 ? 0 : params_.Int(i);
+void Animator::SetBool(AnimatorParameterKey p, bool value) {
+  if (const int i = Parameter(p, ParamType::Bool); i >= 0) params_.SetBool(i, value);
 }
-
-void Animator::SetBool(std::string_view n, bool value) {
-  if (const int i = ParameterByName(n, ParamType::Bool); i >= 0) params_.SetBool(i, value);
-}
-void Animator::SetBool(int id, bool value) {
-  if (const int i = ParameterById(id, ParamType::Bool); i >= 0) params_.SetBool(i, value);
-}
-bool Animator::GetBool(std::string_view n) {
-  const int i = ParameterByName(n, ParamType::Bool, true);
+bool Animator::GetBool(AnimatorParameterKey p) {
+  const int i = Parameter(p, ParamType::Bool, true);
   return i >= 0 && params_.Bool(i);
 }
-bool Animator::GetBool(int id) {
-  const int i = ParameterById(id, ParamType::Bool, true);
-  return i >= 0 && params_.Bool(i);
+void Animator::SetTrigger(AnimatorParameterKey p) {
+  if (const int i = Parameter(p, ParamType::Trigger); i >= 0) params_.SetBool(i, true);
 }
-
-void Animator::SetTrigger(std::string_view n) {
-  if (const int i = ParameterByName(n, ParamType::Trigger); i >= 0) params_.SetBool(i, true);
-}
-void Animator::SetTrigger(int id) {
-  if (const int i = ParameterById(id, ParamType::Trigger); i >= 0) params_.SetBool(i, true);
-}
-void Animator::ResetTrigger(std::string_view n) {
-  if (const int i = ParameterByName(n, ParamType::Trigger); i >= 0) params_.SetBool(i, false);
-}
-void Animator::ResetTrigger(int id) {
-  if (const int i = ParameterById(id, ParamType::Trigger); i >= 0) params_.SetBool(i, false);
+void Animator::ResetTrigger(AnimatorParameterKey p) {
+  if (const int i = Parameter(p, ParamType::Trigger); i >= 0) params_.SetBool(i, false);
 }
 
 // ---- States ----
@@ -300,7 +264,7 @@ void Animator::Play(int stateHash, int layer, float normalizedTime) {
     }
   }
   int state = -1;
-  FindState(stateHash, HashLabel(stateHash), layer, state);
+  FindState(stateHash, "#" + std::to_string(stateHash), layer, state);
 }
 
 void Animator::StartCrossFade(std::string_view stateName, int layer, double duration, bool normalized, float offset) {
@@ -517,21 +481,15 @@ void Animator::MatchTarget(Vector3 matchPosition, Quaternion matchRotation, Avat
   const Vector3 w = weightMask.positionXYZWeight;
   weightMask = MatchTargetWeightMask({Weight(w.x), Weight(w.y), Weight(w.z)}, Weight(weightMask.rotationWeight));
   const Quaternion rotation = matchRotation.Normalized();
-  if (match_.active && match_.state == p.state) {
-    match_.position = matchPosition;
-    match_.rotation = rotation;
-    match_.part = part;
-    match_.mask = weightMask;
-    match_.start = startNormalizedTime;
-    match_.end = targetNormalizedTime;
-    return;
+  // A call while the match runs only moves its target; the start pose stays.
+  if (!match_.active || match_.state != p.state) {
+    const double base = s.loop ? std::floor(p.time) : 0.0;
+    if (p.time - base >= targetNormalizedTime) return;  // its window has passed
+    match_ = {};
+    match_.active = true;
+    match_.state = p.state;
+    match_.loopBase = base;
   }
-  const double base = s.loop ? std::floor(p.time) : 0.0;
-  if (p.time - base >= targetNormalizedTime) return;  // its window has passed
-  match_ = {};
-  match_.active = true;
-  match_.state = p.state;
-  match_.loopBase = base;
   match_.position = matchPosition;
   match_.rotation = rotation;
   match_.part = part;

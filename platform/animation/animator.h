@@ -39,6 +39,21 @@ class AnimationSystem;
 struct AnimatorControllerKind {};
 using RuntimeAnimatorController = AssetRef<AnimatorControllerKind>;
 
+// A parameter by its name or by its hash (Animator::StringToHash).
+class AnimatorParameterKey {
+ public:
+  AnimatorParameterKey(std::string_view name);
+  AnimatorParameterKey(const char* name) : AnimatorParameterKey(std::string_view(name)) {}
+  AnimatorParameterKey(const std::string& name) : AnimatorParameterKey(std::string_view(name)) {}
+  AnimatorParameterKey(int hash) : hash_(hash) {}
+  int hash() const { return hash_; }
+  std::string Label() const;  // the name, or "#hash"
+
+ private:
+  int hash_;
+  std::string_view name_;  // lives as long as the call it is passed to
+};
+
 struct AnimatorStateInfo {
   std::string name;  // empty when the layer has no state (no controller)
   std::string layerName;
@@ -65,26 +80,17 @@ class Animator : public Component {
   float speed = 1;  // playback speed of states and root motion; not finite or below 0 plays as 0
 
   // ---- Parameters, by name or by StringToHash ----
-  void SetFloat(std::string_view name, float value);
-  void SetFloat(int id, float value);
+  void SetFloat(AnimatorParameterKey parameter, float value);
   // Eases toward `value` with a damping time of `dampTime` over `deltaTime` seconds.
-  void SetFloat(std::string_view name, float value, float dampTime, float deltaTime);
-  void SetFloat(int id, float value, float dampTime, float deltaTime);
-  float GetFloat(std::string_view name);
-  float GetFloat(int id);
-  void SetInteger(std::string_view name, int value);
-  void SetInteger(int id, int value);
-  int GetInteger(std::string_view name);
-  int GetInteger(int id);
-  void SetBool(std::string_view name, bool value);
-  void SetBool(int id, bool value);
-  bool GetBool(std::string_view name);
-  bool GetBool(int id);
+  void SetFloat(AnimatorParameterKey parameter, float value, float dampTime, float deltaTime);
+  float GetFloat(AnimatorParameterKey parameter);
+  void SetInteger(AnimatorParameterKey parameter, int value);
+  int GetInteger(AnimatorParameterKey parameter);
+  void SetBool(AnimatorParameterKey parameter, bool value);
+  bool GetBool(AnimatorParameterKey parameter);  // a trigger reads as set or not
   // A trigger stays set until a transition that tests it is taken, or it is reset.
-  void SetTrigger(std::string_view name);
-  void SetTrigger(int id);
-  void ResetTrigger(std::string_view name);
-  void ResetTrigger(int id);
+  void SetTrigger(AnimatorParameterKey parameter);
+  void ResetTrigger(AnimatorParameterKey parameter);
 
   // ---- States ----
   int layerCount();
@@ -157,9 +163,7 @@ class Animator : public Component {
   void EnsureAvatar();
   void ReportNoController();
   // Index of the parameter, or -1 (logged once) when it is missing or of another type.
-  int Parameter(int hash, std::string_view label, AnimatorControllerParameterType type, bool triggerOrBool = false);
-  int ParameterByName(std::string_view name, AnimatorControllerParameterType type, bool triggerOrBool = false);
-  int ParameterById(int id, AnimatorControllerParameterType type, bool triggerOrBool = false);
+  int Parameter(const AnimatorParameterKey& key, AnimatorControllerParameterType type, bool triggerOrBool = false);
   // Sets parameter `i` (none when -1), eased when dampTime is above 0; refuses numbers that are not finite.
   void WriteFloat(int i, float value, float dampTime, float deltaTime);
   const AnimatorLayerDef* Layer(int layer, const char* what);
