@@ -2,6 +2,7 @@
 // frame so that IK and late offsets never pile up, the animation's place in
 // the frame, and animation events calling methods at their time.
 #include <gtest/gtest.h>
+#include "platform/core/json.h"
 #include "platform/engine/routine.h"
 #include "tests/platform/animator_fixture.h"
 
@@ -124,6 +125,24 @@ TEST_F(PoseTest, EventsCallTheirMethodsAtTheirTimeAndOnlyOncePerLoop) {
   EXPECT_EQ(log.Count("animation event 'Nobody' has no receiver"), 1u);
   EXPECT_TRUE(log.Contains(LogLevel::Error, "Footstep"));
   EXPECT_NEAR(loose->GetCurrentAnimatorStateInfo(0).normalizedTime, 2.5f, 0.01f);
+}
+
+TEST_F(PoseTest, AScenesAnimatorAndItsCopiesTakeTheirControllerAndAvatarByName) {
+  const std::vector<GameObject*> roots = world().BuildObjects(ParseJson(R"({"objects": [
+    {"name": "Walker", "components": [
+      {"type": "Animator", "controller": "Hero", "avatar": "Hero", "speed": 0.5, "applyRootMotion": true}],
+     "children": [{"name": "Body", "children": [{"name": "Hips", "position": [0, 1, 0]}]}]}]})"),
+                                                              "walker.json");
+  auto* a = roots[0]->GetComponent<Animator>();
+  ASSERT_NE(a, nullptr);
+  EXPECT_EQ(a->GetBoneTransform(HumanBodyBones::Hips), roots[0]->transform()->Find("Body/Hips"));
+  Animator* copy = Instantiate(roots[0])->GetComponent<Animator>();
+  a->SetFloat("Speed", 1);
+  Frames(60);
+  EXPECT_NEAR(a->transform()->position().z, 1.5f, 1e-3);  // 3 a second at half speed
+  EXPECT_EQ(copy->transform()->position(), Vector3::zero());  // its own parameters
+  EXPECT_FLOAT_EQ(copy->speed, 0.5f);
+  EXPECT_EQ(copy->GetBoneTransform(HumanBodyBones::Hips), copy->transform()->Find("Body/Hips"));
 }
 
 }  // namespace
