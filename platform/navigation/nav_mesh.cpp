@@ -13,7 +13,7 @@ namespace {
 
 NavigationSystem& System() { return World::Get().System<NavigationSystem>(); }
 
-bool Finite(Vector3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+using navigation::Finite;
 
 }  // namespace
 

@@ -12,12 +12,8 @@
 
 namespace engine {
 
-namespace {
-
-bool Finite(Vector3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
-bool SameExactly(Vector3 a, Vector3 b) { return a.x == b.x && a.y == b.y && a.z == b.z; }
-
-}  // namespace
+using navigation::Finite;
+using navigation::SameExactly;
 
 void NavMeshAgent::Describe(TypeBuilder<NavMeshAgent>& t) {
   t.Field("speed", &NavMeshAgent::speed);

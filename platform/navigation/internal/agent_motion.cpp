@@ -14,8 +14,6 @@ constexpr float kArrived = 1e-3f;
 
 Vector3 Flat(Vector3 v) { return {v.x, 0, v.z}; }
 
-bool SameExactly(Vector3 a, Vector3 b) { return a.x == b.x && a.y == b.y && a.z == b.z; }
-
 struct Corners {
   float verts[kMaxCorners * 3];
   unsigned char flags[kMaxCorners];
@@ -27,7 +25,9 @@ struct Corners {
 
 }  // namespace
 
-AgentMotion::AgentMotion() { corridor.init(MeshQuery::kMaxPathPolys); }
+// Room for the longest path a query gives, with one to spare (Detour wants
+// paths strictly shorter than the corridor).
+AgentMotion::AgentMotion() { corridor.init(MeshQuery::kMaxPathPolys + 1); }
 
 bool AgentMotion::Locate(const MeshQuery& mesh, Vector3 feet, const AgentParams& p, uint64_t meshGeneration) {
   MeshPoint m;

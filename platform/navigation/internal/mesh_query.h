@@ -5,6 +5,7 @@
 // platform/navigation.
 #include <DetourNavMesh.h>
 #include <DetourNavMeshQuery.h>
+#include <cmath>
 #include <memory>
 #include <vector>
 #include "platform/core/math.h"
@@ -63,5 +64,9 @@ struct Float3 {
   operator const float*() const { return v; }
 };
 inline Vector3 ToVector(const float* f) { return {f[0], f[1], f[2]}; }
+
+inline bool Finite(Vector3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+// Exact comparison (the engine's Vector3 == is approximate).
+inline bool SameExactly(Vector3 a, Vector3 b) { return a.x == b.x && a.y == b.y && a.z == b.z; }
 
 }  // namespace engine::navigation
