@@ -9,7 +9,11 @@
 #include "platform/core/files.h"
 #include "platform/core/log.h"
 #include "platform/engine/world.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/transform.h"
 #include "platform/navigation/nav_mesh.h"
+#include "platform/navigation/nav_mesh_agent.h"
+#include "platform/navigation/navigation_system.h"
 #include "platform/physics/physics.h"
 
 namespace {
@@ -79,5 +83,31 @@ void BM_NavMeshPathAcrossCity(benchmark::State& state) {
   engine::World::Reset();
 }
 BENCHMARK(BM_NavMeshPathAcrossCity)->Unit(benchmark::kMicrosecond);
+
+// The agents' step alone, for 100 walkers on the streets, each sent on to a
+// new street point when it arrives.
+void BM_NavMeshAgentsStep(benchmark::State& state) {
+  LoadGamePlay();
+  const std::vector<Vector3> points = StreetPoints(1024);
+  std::vector<engine::NavMeshAgent*> agents;
+  for (int i = 0; i < 100; ++i) {
+    engine::GameObject* go = engine::GameObject::Create("Walker");
+    go->transform()->SetPosition(points[static_cast<size_t>(i)]);
+    agents.push_back(go->AddComponent<engine::NavMeshAgent>());
+  }
+  auto& navigation = engine::World::Get().System<engine::NavigationSystem>();
+  size_t next = 100;
+  engine::World::Get().Step(1.0 / 60);
+  for (auto _ : state) {
+    for (engine::NavMeshAgent* a : agents) {
+      if (!a->pathPending() && a->remainingDistance() < 0.5f) a->SetDestination(points[next++ & 1023]);
+    }
+    navigation.Run(engine::FrameSlot::AfterRoutines);
+  }
+  state.counters["per_agent"] = benchmark::Counter(static_cast<double>(state.iterations()) * 100,
+                                                      benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  engine::World::Reset();
+}
+BENCHMARK(BM_NavMeshAgentsStep)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

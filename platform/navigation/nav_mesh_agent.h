@@ -8,9 +8,10 @@
 // `angularSpeed` degrees a second.
 //
 // The agent stands on the mesh when the mesh lies under its transform
-// (less `baseOffset`) within its radius across and its height up or down.
-// Off the mesh it does not move, and SetDestination fails. A transform moved
-// by someone else puts the agent where it now is, on its next step.
+// (less `baseOffset`) within twice its radius across and its height up or
+// down. Off the mesh it does not move, has no path, and SetDestination
+// fails (with one warning). A transform moved by someone else puts the
+// agent where it now is, on its next step. Agents do not avoid each other.
 #include <limits>
 #include <memory>
 #include "platform/core/math.h"
