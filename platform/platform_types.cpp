@@ -5,6 +5,7 @@
 #include "platform/engine/transform.h"
 #include "platform/engine/type_registry.h"
 #include "platform/input/register_types.h"
+#include "platform/navigation/register_types.h"
 #include "platform/physics/register_types.h"
 #include "platform/traffic/register_types.h"
 #include "platform/ui/register_types.h"
@@ -20,6 +21,7 @@ void RegisterPlatformTypes() {
     RegisterTrafficTypes();
     RegisterAnimationTypes();
     RegisterInputTypes();
+    RegisterNavigationTypes();
     return true;
   }();
   (void)done;

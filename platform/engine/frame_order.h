@@ -18,8 +18,10 @@
 //     the order the routines were started (game-time waits against game
 //     time, real-time waits against real time). Then delayed calls that are
 //     due, in due-time order (ties in the order they were scheduled).
-//  7. After-routine systems (FrameSlot::AfterRoutines): tweens advance and
-//     fire their completion callbacks.
+//  7. After-routine systems (FrameSlot::AfterRoutines): navigation agents
+//     find the paths asked for this frame, steer along their paths and move
+//     and turn their transforms (scaled time; paths are found while paused
+//     too); then tweens advance and fire their completion callbacks.
 //  8. Animation (FrameSlot::Animation), over every enabled Animator on an
 //     active object in creation order, one phase after another: (a) the rest
 //     pose of its bones is restored; (b) its state machine advances by the
