@@ -89,6 +89,7 @@ struct World::Impl {
   std::vector<DelayedDestroy> delayedDestroys;
 
   std::vector<SystemEntry> systems;
+  std::vector<EngineSystem*> dueSystems;  // scratch of one slot's walk
 
   double fixedAccumulator = 0;
 
