@@ -4,6 +4,7 @@
 #include "platform/engine/transform.h"
 #include "platform/engine/type_registry.h"
 #include "platform/physics/register_types.h"
+#include "platform/render/register_types.h"
 #include "platform/traffic/register_types.h"
 #include "platform/ui/register_types.h"
 
@@ -15,6 +16,7 @@ void RegisterPlatformTypes() {
     RegisterUiTypes();
     RegisterAudioTypes();
     RegisterPhysicsTypes();
+    RegisterRenderTypes();
     RegisterTrafficTypes();
     return true;
   }();

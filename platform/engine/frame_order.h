@@ -21,7 +21,8 @@
 //  7. After-routine systems (FrameSlot::AfterRoutines): tweens advance and
 //     fire their completion callbacks.
 //  8. LateUpdate on each enabled component, then the late systems
-//     (FrameSlot::Late: cameras that follow).
+//     (FrameSlot::Late: cameras that follow, then particle systems advance
+//     and let particles whose lifetime is over die).
 //  9. End of frame: routines waiting for the end of the frame resume;
 //     objects and components destroyed during the frame are destroyed
 //     (OnDisable where enabled, OnDestroy where woken, then their handles
