@@ -214,7 +214,15 @@ void World::Step(double realDelta) {
   });
   runSystems(FrameSlot::Late);
 
-  // 9. End of frame.
+  // 9. The immediate-mode interface pass.
+  runSystems(FrameSlot::Gui);
+  inGuiPass_ = true;
+  m.guiPasses.ForEach([](Component* c) {
+    if (c->started_) GuardCall("OnGUI", c, [c] { c->OnGUI(); });
+  });
+  inGuiPass_ = false;
+
+  // 10. End of frame.
   RunRoutineStep(*this, m, true);
   RunEndOfFrame(*this, m);
   runSystems(FrameSlot::EndFrame);
