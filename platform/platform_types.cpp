@@ -1,8 +1,10 @@
 #include "platform/engine/platform_types.h"
 
+#include "platform/animation/register_types.h"
 #include "platform/audio/register_types.h"
 #include "platform/engine/transform.h"
 #include "platform/engine/type_registry.h"
+#include "platform/input/register_types.h"
 #include "platform/physics/register_types.h"
 #include "platform/render/register_types.h"
 #include "platform/traffic/register_types.h"
@@ -18,6 +20,8 @@ void RegisterPlatformTypes() {
     RegisterPhysicsTypes();
     RegisterRenderTypes();
     RegisterTrafficTypes();
+    RegisterAnimationTypes();
+    RegisterInputTypes();
     return true;
   }();
   (void)done;

@@ -20,21 +20,31 @@
 //     due, in due-time order (ties in the order they were scheduled).
 //  7. After-routine systems (FrameSlot::AfterRoutines): tweens advance and
 //     fire their completion callbacks.
-//  8. LateUpdate on each enabled component, then the late systems
+//  8. Animation (FrameSlot::Animation), over every enabled Animator on an
+//     active object in creation order, one phase after another: (a) the rest
+//     pose of its bones is restored; (b) its state machine advances by the
+//     game delta times its playback speed, taking transitions and noting the
+//     animation events its states pass; (c) root motion: "OnAnimatorMove" on
+//     the object's components when one declares it, else the built-in move
+//     of the transform, rigid body or character controller; then target
+//     matching; (d) the noted animation events call their methods; (e)
+//     "OnAnimatorIK" once per layer with an IK pass, then the look-at.
+//  9. LateUpdate on each enabled component, then the late systems
 //     (FrameSlot::Late: cameras that follow, then particle systems advance
-//     and let particles whose lifetime is over die).
-//  9. Immediate-mode interface pass: the GUI systems (FrameSlot::Gui) drop
+//     and let particles whose lifetime is over die). They see the animated
+//     pose.
+// 10. Immediate-mode interface pass: the GUI systems (FrameSlot::Gui) drop
 //     the record of the previous frame's drawing, then OnGUI on each enabled
 //     component that has it. GUI drawing calls work only inside OnGUI; what
 //     they draw is recorded until the next frame's pass.
-// 10. End of frame: routines waiting for the end of the frame resume;
+// 11. End of frame: routines waiting for the end of the frame resume;
 //     objects and components destroyed during the frame are destroyed
 //     (OnDisable where enabled, OnDestroy where woken, then their handles
 //     read as empty); a pending scene switch takes effect (synchronous load,
 //     or an asynchronous load whose activation is allowed and whose
 //     progress has reached 0.9); end-of-frame systems (FrameSlot::EndFrame).
 //
-// Within steps 3 to 9 components run in creation order (a scene's objects
+// Within steps 3 to 10 components run in creation order (a scene's objects
 // are created in file order, depth first). A component enabled during a step
 // joins its lists at the end of that step and never gets Update, FixedUpdate,
 // LateUpdate or OnGUI before its Start.
@@ -47,6 +57,6 @@
 
 namespace engine {
 
-enum class FrameSlot { BeginFrame, FixedStep, AfterRoutines, Late, Gui, EndFrame };
+enum class FrameSlot { BeginFrame, FixedStep, AfterRoutines, Animation, Late, Gui, EndFrame };
 
 }  // namespace engine

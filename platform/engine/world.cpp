@@ -208,13 +208,16 @@ void World::Step(double realDelta) {
   // 7. Tweens and other after-routine systems.
   runSystems(FrameSlot::AfterRoutines);
 
-  // 8. LateUpdate.
+  // 8. Animation.
+  runSystems(FrameSlot::Animation);
+
+  // 9. LateUpdate.
   m.lateUpdates.ForEach([](Component* c) {
     if (c->started_) GuardCall("LateUpdate", c, [c] { c->LateUpdate(); });
   });
   runSystems(FrameSlot::Late);
 
-  // 9. The immediate-mode interface pass.
+  // 10. The immediate-mode interface pass.
   runSystems(FrameSlot::Gui);
   inGuiPass_ = true;
   m.guiPasses.ForEach([](Component* c) {
@@ -222,7 +225,7 @@ void World::Step(double realDelta) {
   });
   inGuiPass_ = false;
 
-  // 10. End of frame.
+  // 11. End of frame.
   RunRoutineStep(*this, m, true);
   RunEndOfFrame(*this, m);
   runSystems(FrameSlot::EndFrame);
