@@ -8,6 +8,7 @@
 #include "platform/core/log.h"
 #include "platform/core/settings.h"
 #include "platform/device/application.h"
+#include "platform/engine/run_clock.h"
 #include "platform/engine/world.h"
 #include "platform/headless/script.h"
 #include "platform/prefs/player_prefs.h"
@@ -53,6 +54,8 @@ int RunSession(const RunOptions& o, std::ostream& out) {
 
   World::Reset();
   ResetPlatformState();
+  // SDK latencies pass with the run's frames, or on the wall clock when frames are paced by it.
+  RunClock::UseWallClock(o.realtime);
   RegisterGameTypes();
   World& world = World::Get();
   world.SetAsyncLoadSeconds(Settings::GetDouble("engine.scene_load_seconds", 0.3));

@@ -1,0 +1,33 @@
+#include "platform/sdk/sdk_runtime.h"
+
+#include <utility>
+
+#include "platform/core/log.h"
+#include "platform/sdk/sdk_host.h"
+
+namespace engine {
+
+SdkRuntime::SdkRuntime(std::string name, std::function<void()> reset)
+    : name_(std::move(name)), reset_(std::move(reset)), worker_(name_), channel_(MainThread::OpenChannel()) {
+  SdkHost::Enrol(*this);
+}
+
+void SdkRuntime::Shutdown() {
+  if (BeginShutdown()) FinishShutdown();
+}
+
+bool SdkRuntime::BeginShutdown() {
+  if (worker_.OnWorkerThread()) {
+    Log::Error(name_ + ": Shutdown called from a completion; ignored");
+    return false;
+  }
+  return worker_.BeginShutdown();
+}
+
+void SdkRuntime::FinishShutdown() {
+  worker_.FinishShutdown();
+  MainThread::Drop(channel_);
+  if (reset_) reset_();
+}
+
+}  // namespace engine

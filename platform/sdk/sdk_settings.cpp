@@ -1,0 +1,100 @@
+#include "platform/sdk/sdk_settings.h"
+
+#include <cmath>
+#include <optional>
+#include <mutex>
+#include <set>
+
+#include "platform/core/log.h"
+#include "platform/core/number_text.h"
+#include "platform/core/settings.h"
+#include "platform/sdk/sdk_host.h"
+
+namespace engine {
+namespace {
+
+struct Warned {
+  std::mutex mutex;
+  std::set<std::string, std::less<>> keys;
+};
+
+Warned& WarnedKeys() {
+  static Warned* warned = [] {
+    auto* w = new Warned;  // never destroyed: worker threads read settings
+    SdkHost::AddReset(&SdkSettings::ForgetWarnings);
+    return w;
+  }();
+  return *warned;
+}
+
+void WarnOnce(const std::string& key, const std::string& value, const std::string& wanted, const std::string& used) {
+  Warned& w = WarnedKeys();
+  {
+    std::lock_guard<std::mutex> lock(w.mutex);
+    if (!w.keys.insert(key).second) return;
+  }
+  Log::Warning("setting " + key + " is '" + value + "'; expected " + wanted + "; using " + used);
+}
+
+}  // namespace
+
+void SdkSettings::ForgetWarnings() {
+  Warned& w = WarnedKeys();
+  std::lock_guard<std::mutex> lock(w.mutex);
+  w.keys.clear();
+}
+
+std::string SdkSettings::Key(std::string_view kind, std::string_view key) const {
+  std::string specific = network_ + "." + std::string(kind) + "." + std::string(key);
+  if (!kind.empty() && Settings::Find(specific)) return specific;
+  std::string general = network_ + "." + std::string(key);
+  if (Settings::Find(general)) return general;
+  return {};
+}
+
+double SdkSettings::Number(std::string_view kind, std::string_view key, double fallback, double min,
+                           double max) const {
+  const std::string k = Key(kind, key);
+  if (k.empty()) return fallback;
+  const std::string text = Settings::GetString(k);
+  const std::optional<double> value = ParseDoubleText(text);
+  if (value && std::isfinite(*value) && *value >= min && *value <= max) return *value;
+  WarnOnce(k, text, "a number from " + ShortestText(min) + " to " + ShortestText(max), ShortestText(fallback));
+  return fallback;
+}
+
+double SdkSettings::Seconds(std::string_view kind, std::string_view key, double fallback) const {
+  return Number(kind, key, fallback, 0, 24 * 3600.0);
+}
+
+int64_t SdkSettings::Whole(std::string_view kind, std::string_view key, int64_t fallback, int64_t min,
+                           int64_t max) const {
+  const std::string k = Key(kind, key);
+  if (k.empty()) return fallback;
+  const std::string text = Settings::GetString(k);
+  const std::optional<double> value = ParseDoubleText(text);
+  // Whole numbers up to 2^53 read exactly through a double.
+  if (value && std::isfinite(*value) && std::floor(*value) == *value && *value >= static_cast<double>(min) &&
+      *value <= static_cast<double>(max))
+    return static_cast<int64_t>(*value);
+  WarnOnce(k, text, "a whole number from " + std::to_string(min) + " to " + std::to_string(max),
+           std::to_string(fallback));
+  return fallback;
+}
+
+bool SdkSettings::Flag(std::string_view kind, std::string_view key, bool fallback) const {
+  const std::string k = Key(kind, key);
+  if (k.empty()) return fallback;
+  // The settings' own reading of a flag: a text it does not know gives back each fallback.
+  const bool asFalse = Settings::GetBool(k, false);
+  if (asFalse == Settings::GetBool(k, true)) return asFalse;
+  WarnOnce(k, Settings::GetString(k), "true or false", fallback ? "true" : "false");
+  return fallback;
+}
+
+std::string SdkSettings::Text(std::string_view kind, std::string_view key, std::string_view fallback) const {
+  const std::string k = Key(kind, key);
+  return k.empty() ? std::string(fallback) : Settings::GetString(k);
+}
+
+}  // namespace engine
