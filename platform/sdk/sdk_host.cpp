@@ -35,6 +35,12 @@ void Enrol(SdkRuntime& runtime) {
   s.runtimes.push_back(&runtime);
 }
 
+void Withdraw(SdkRuntime& runtime) {
+  HostState& s = State();
+  std::lock_guard<std::mutex> lock(s.mutex);
+  std::erase(s.runtimes, &runtime);
+}
+
 void AddReset(std::function<void()> reset) {
   HostState& s = State();
   std::lock_guard<std::mutex> lock(s.mutex);

@@ -13,6 +13,7 @@ class SdkRuntime;
 namespace SdkHost {
 
 void Enrol(SdkRuntime& runtime);
+void Withdraw(SdkRuntime& runtime);  // by its destructor
 // Runs after every stand-in has been shut down (main thread).
 void AddReset(std::function<void()> reset);
 

@@ -12,6 +12,12 @@ SdkRuntime::SdkRuntime(std::string name, std::function<void()> reset)
   SdkHost::Enrol(*this);
 }
 
+SdkRuntime::~SdkRuntime() {
+  SdkHost::Withdraw(*this);
+  worker_.Shutdown();
+  MainThread::Drop(channel_);
+}
+
 void SdkRuntime::Shutdown() {
   if (BeginShutdown()) FinishShutdown();
 }

@@ -18,6 +18,7 @@ class SdkRuntime {
   // `name` heads the stand-in's log lines ("Ad SDK"); `reset` puts its state
   // back to that of process start once its thread is joined (main thread).
   SdkRuntime(std::string name, std::function<void()> reset);
+  ~SdkRuntime();
   SdkRuntime(const SdkRuntime&) = delete;
   SdkRuntime& operator=(const SdkRuntime&) = delete;
 

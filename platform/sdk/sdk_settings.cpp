@@ -5,6 +5,7 @@
 #include <mutex>
 #include <set>
 
+#include "platform/core/ascii.h"
 #include "platform/core/log.h"
 #include "platform/core/number_text.h"
 #include "platform/core/settings.h"
@@ -34,6 +35,15 @@ void WarnOnce(const std::string& key, const std::string& value, const std::strin
     if (!w.keys.insert(key).second) return;
   }
   Log::Warning("setting " + key + " is '" + value + "'; expected " + wanted + "; using " + used);
+}
+
+// Letters in lower case, '_' left out.
+std::string Folded(std::string_view text) {
+  std::string out;
+  for (char c : text) {
+    if (c != '_') out += AsciiLower(c);
+  }
+  return out;
 }
 
 }  // namespace
@@ -95,6 +105,23 @@ bool SdkSettings::Flag(std::string_view kind, std::string_view key, bool fallbac
 std::string SdkSettings::Text(std::string_view kind, std::string_view key, std::string_view fallback) const {
   const std::string k = Key(kind, key);
   return k.empty() ? std::string(fallback) : Settings::GetString(k);
+}
+
+size_t SdkSettings::Choice(std::string_view kind, std::string_view key, size_t fallback,
+                           std::initializer_list<std::string_view> names) const {
+  const std::string k = Key(kind, key);
+  if (k.empty()) return fallback;
+  const std::string text = Settings::GetString(k);
+  const std::string folded = Folded(text);
+  std::string wanted;
+  size_t i = 0;
+  for (std::string_view name : names) {
+    if (Folded(name) == folded) return i;
+    wanted += (i == 0 ? "" : ", ") + std::string(name);
+    ++i;
+  }
+  WarnOnce(k, text, "one of " + wanted, fallback < names.size() ? std::string(names.begin()[fallback]) : "none");
+  return fallback;
 }
 
 }  // namespace engine

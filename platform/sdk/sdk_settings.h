@@ -6,6 +6,7 @@
 // key and read as the default. Read when a request is made, so a test or a
 // script can change the outcome of the next request.
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -22,6 +23,10 @@ class SdkSettings {
   int64_t Whole(std::string_view kind, std::string_view key, int64_t fallback, int64_t min, int64_t max) const;
   bool Flag(std::string_view kind, std::string_view key, bool fallback) const;
   std::string Text(std::string_view kind, std::string_view key, std::string_view fallback) const;
+  // The index in `names` of the value, matched in any letter case and with
+  // '_' ignored ("not_required" is "NotRequired"); `fallback` when it is none.
+  size_t Choice(std::string_view kind, std::string_view key, size_t fallback,
+                std::initializer_list<std::string_view> names) const;
 
   // Forgets which keys were reported (SdkHost's shutdown).
   static void ForgetWarnings();

@@ -37,7 +37,9 @@ bool SdkWorker::PostAfter(double seconds, std::function<void()> task) {
   return true;
 }
 
-bool SdkWorker::FrontDue() const { return !tasks_.empty() && tasks_.begin()->first <= RunClock::Now(); }
+// Frame times are sums of a fixed step: 6 frames of 1/60 s fall a hair short
+// of 0.1 s, and must still reach a latency of 0.1 s.
+bool SdkWorker::FrontDue() const { return !tasks_.empty() && tasks_.begin()->first <= RunClock::Now() + 1e-9; }
 
 bool SdkWorker::Settle(std::chrono::milliseconds timeout) {
   std::unique_lock<std::mutex> lock(mutex_);
