@@ -10,6 +10,7 @@
 #include "platform/headless/script_numbers.h"
 #include "platform/input/input_feed.h"
 #include "platform/prefs/player_prefs.h"
+#include "platform/sdk/ad_record.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
 
@@ -62,6 +63,10 @@ bool ArgMatches(const Value& bound, const std::string& wanted) {
 bool ReadValue(const std::string& kind, const std::string& target, std::string& value, std::string& error) {
   if (kind == "scene") {
     value = World::Get().ActiveScene()->name();
+    return true;
+  }
+  if (kind == "ads") {
+    value = std::to_string(AdRecord::Count(target));
     return true;
   }
   if (kind == "pref") {
@@ -177,6 +182,13 @@ bool ScriptRunner::Do(const ScriptStep& s, std::string& error) {
   if (s.verb == "print" || s.verb == "expect") {
     const std::string& kind = a[0];
     const bool expect = s.verb == "expect";
+    if (kind == "ads" && a.size() == 1) {
+      // The whole record, a line a show.
+      const std::vector<ShownAd> shown = AdRecord::All();
+      if (shown.empty()) out_ << "ads = (none)" << std::endl;
+      for (const ShownAd& ad : shown) out_ << "ads = " << ad.Text() << std::endl;
+      return true;
+    }
     std::string target = kind == "scene" ? std::string() : a[1];
     std::string wanted;
     if (expect) wanted = kind == "scene" ? a[1] : (kind == "text" ? Join(a, 2) : a[2]);
