@@ -82,9 +82,11 @@ int RunSession(const RunOptions& o, std::ostream& out) {
           std::chrono::duration<double>(frameSeconds));
       std::this_thread::sleep_until(nextFrameAt);
     }
-    world.Step(frameSeconds);
     // At full speed the run's clock races ahead of the SDK threads' wall clock:
-    // let their work land between frames, the same frames every run.
+    // let their work land between frames, the same frames every run (also
+    // what a script step asked of them just now).
+    if (!o.realtime) SettleWorkers();
+    world.Step(frameSeconds);
     if (!o.realtime) SettleWorkers();
     ++frames;
   };

@@ -67,9 +67,11 @@ class SdkTest : public testing_support::EngineTest {
     engine::Settings::Clear();
   }
 
-  // Frames as a headless run steps them: the stand-ins' due work settles after each.
+  // Frames as a headless run steps them: the stand-ins' due work settles
+  // before and after each (what a test asked between frames lands first).
   void SettledFrames(int n) {
     for (int i = 0; i < n; ++i) {
+      engine::SettleWorkers();
       world().Step(1.0 / 60);
       engine::SettleWorkers();
     }
