@@ -62,15 +62,23 @@ std::string SdkSettings::Key(std::string_view kind, std::string_view key) const 
   return {};
 }
 
-double SdkSettings::Number(std::string_view kind, std::string_view key, double fallback, double min,
-                           double max) const {
+std::optional<double> SdkSettings::FittingNumber(std::string_view kind, std::string_view key, bool whole,
+                                                double min, double max, const std::string& fallbackText) const {
   const std::string k = Key(kind, key);
-  if (k.empty()) return fallback;
+  if (k.empty()) return std::nullopt;
   const std::string text = Settings::GetString(k);
   const std::optional<double> value = ParseDoubleText(text);
-  if (value && std::isfinite(*value) && *value >= min && *value <= max) return *value;
-  WarnOnce(k, text, "a number from " + ShortestText(min) + " to " + ShortestText(max), ShortestText(fallback));
-  return fallback;
+  if (value && std::isfinite(*value) && (!whole || std::floor(*value) == *value) && *value >= min && *value <= max)
+    return value;
+  WarnOnce(k, text, std::string(whole ? "a whole number" : "a number") + " from " + ShortestText(min) + " to " +
+                        ShortestText(max),
+           fallbackText);
+  return std::nullopt;
+}
+
+double SdkSettings::Number(std::string_view kind, std::string_view key, double fallback, double min,
+                           double max) const {
+  return FittingNumber(kind, key, false, min, max, ShortestText(fallback)).value_or(fallback);
 }
 
 double SdkSettings::Seconds(std::string_view kind, std::string_view key, double fallback) const {
@@ -79,17 +87,10 @@ double SdkSettings::Seconds(std::string_view kind, std::string_view key, double 
 
 int64_t SdkSettings::Whole(std::string_view kind, std::string_view key, int64_t fallback, int64_t min,
                            int64_t max) const {
-  const std::string k = Key(kind, key);
-  if (k.empty()) return fallback;
-  const std::string text = Settings::GetString(k);
-  const std::optional<double> value = ParseDoubleText(text);
   // Whole numbers up to 2^53 read exactly through a double.
-  if (value && std::isfinite(*value) && std::floor(*value) == *value && *value >= static_cast<double>(min) &&
-      *value <= static_cast<double>(max))
-    return static_cast<int64_t>(*value);
-  WarnOnce(k, text, "a whole number from " + std::to_string(min) + " to " + std::to_string(max),
-           std::to_string(fallback));
-  return fallback;
+  const std::optional<double> value = FittingNumber(kind, key, true, static_cast<double>(min),
+                                                    static_cast<double>(max), std::to_string(fallback));
+  return value ? static_cast<int64_t>(*value) : fallback;
 }
 
 bool SdkSettings::Flag(std::string_view kind, std::string_view key, bool fallback) const {

@@ -7,6 +7,7 @@
 // script can change the outcome of the next request.
 #include <cstdint>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -34,6 +35,10 @@ class SdkSettings {
  private:
   // The first of the two keys that is set, or empty.
   std::string Key(std::string_view kind, std::string_view key) const;
+  // The value when it is set and reads as a finite number in range (whole
+  // when asked); nothing, after a warning when it is set, otherwise.
+  std::optional<double> FittingNumber(std::string_view kind, std::string_view key, bool whole, double min, double max,
+                                      const std::string& fallbackText) const;
   std::string network_;
 };
 

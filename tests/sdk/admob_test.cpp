@@ -69,7 +69,7 @@ class AdmobTest : public SdkTest {
 TEST_F(AdmobTest, ConsentOutcomesFollowTheSettingsAndThePlayersAnswer) {
   struct Case {
     const char* name;
-    std::vector<std::pair<const char*, const char*>> settings;
+    SettingList settings;
     bool offline;
     std::vector<std::string> callbacks;
     int forms;
@@ -92,11 +92,7 @@ TEST_F(AdmobTest, ConsentOutcomesFollowTheSettingsAndThePlayersAnswer) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    ShutdownPlatform();
-    Settings::Clear();
-    for (const auto& [key, value] : c.settings) Set(key, value);
-    Application::SetInternetReachability(c.offline ? NetworkReachability::NotReachable
-                                                   : NetworkReachability::ReachableViaLocalAreaNetwork);
+    FreshCase(c.settings, c.offline);
     std::atomic<bool> updated{false};
     ConsentInformation::Update({}, [&](const std::optional<FormError>& e) {
       timeline.Add(e ? "update: " + e->message : "update ok");
@@ -144,7 +140,7 @@ TEST_F(AdmobTest, TheStartCompletesOnItsThreadAfterItsLatency) {
 TEST_F(AdmobTest, LoadsFillOrFailByTheSettingsAndFinishWhileTheGameIsPaused) {
   struct Case {
     const char* name;
-    std::vector<std::pair<const char*, const char*>> settings;
+    SettingList settings;
     bool offline;
     const char* unit;
     const char* outcome;
@@ -163,11 +159,7 @@ TEST_F(AdmobTest, LoadsFillOrFailByTheSettingsAndFinishWhileTheGameIsPaused) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    ShutdownPlatform();
-    Settings::Clear();
-    for (const auto& [key, value] : c.settings) Set(key, value);
-    Application::SetInternetReachability(c.offline ? NetworkReachability::NotReachable
-                                                   : NetworkReachability::ReachableViaLocalAreaNetwork);
+    FreshCase(c.settings, c.offline);
     Time::SetTimeScale(0);
     Loaded<InterstitialAd> loaded;
     InterstitialAd::Load(c.unit, AdRequest{}, loaded.Callback(timeline));

@@ -20,6 +20,10 @@ class LevelPlayTest : public SdkTest {
  protected:
   void SetUp() override {
     SdkTest::SetUp();
+    WatchStart();
+  }
+
+  void WatchStart() {
     LevelPlay::OnInitSuccess().Add([this](const Configuration& c) { timeline.Add("init ok: " + c.ToString()); });
     LevelPlay::OnInitFailed().Add([this](const InitError& e) { timeline.Add("init failed: " + e.ToString()); });
   }
@@ -69,12 +73,9 @@ TEST_F(LevelPlayTest, AStartSucceedsOrFailsAtTheNextFrameAfterItsLatencyWithoutE
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    ShutdownPlatform();
-    Settings::Clear();
-    SetUp();
+    FreshCase({}, c.offline);
+    WatchStart();
     Set("levelplay.init_failures", std::to_string(c.failures));
-    Application::SetInternetReachability(c.offline ? NetworkReachability::NotReachable
-                                                   : NetworkReachability::ReachableViaLocalAreaNetwork);
     for (const std::string& outcome : c.outcomes) {
       LevelPlay::Init(c.key);
       SettledSeconds(0.5);
@@ -102,7 +103,7 @@ TEST_F(LevelPlayTest, LoadsFillOrFailWithCodeMessageAndUnit) {
   struct Case {
     const char* name;
     bool start;
-    std::vector<std::pair<const char*, const char*>> settings;
+    SettingList settings;
     bool offline;
     const char* unit;
     const char* outcome;
@@ -120,12 +121,9 @@ TEST_F(LevelPlayTest, LoadsFillOrFailWithCodeMessageAndUnit) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    ShutdownPlatform();
-    Settings::Clear();
+    FreshCase(c.settings, false);
     if (c.start) Start();
-    for (const auto& [key, value] : c.settings) Set(key, value);
-    Application::SetInternetReachability(c.offline ? NetworkReachability::NotReachable
-                                                   : NetworkReachability::ReachableViaLocalAreaNetwork);
+    if (c.offline) Application::SetInternetReachability(NetworkReachability::NotReachable);
     Time::SetTimeScale(0);
     auto ad = InterstitialAd::Create(c.unit);
     Watch(*ad, "ad");

@@ -9,6 +9,7 @@
 #include <thread>
 #include <vector>
 #include "platform/core/settings.h"
+#include "platform/device/application.h"
 #include "platform/engine/component.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/time.h"
@@ -77,6 +78,16 @@ class SdkTest : public testing_support::EngineTest {
     }
   }
   void SettledSeconds(double seconds) { SettledFrames(static_cast<int>(seconds * 60 + 0.5)); }
+
+  using SettingList = std::vector<std::pair<const char*, const char*>>;
+  // A new run of the stand-ins for one case of a table: only these settings, online or not.
+  void FreshCase(const SettingList& settings, bool offline) {
+    engine::ShutdownPlatform();
+    engine::Settings::Clear();
+    for (const auto& [key, value] : settings) Set(key, value);
+    engine::Application::SetInternetReachability(offline ? engine::NetworkReachability::NotReachable
+                                                         : engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+  }
 
   AppProbe* MakeProbe(Timeline& timeline) {
     auto* probe = engine::GameObject::Create("Probe")->AddComponent<AppProbe>();
