@@ -4,7 +4,7 @@
 // SDK's thread after the load latency; a loaded ad can be shown once. While
 // it is up the app is paused (full_screen_ads.h); it opens (impression,
 // paid), stays up for its show time, pays a rewarded ad's reward when
-// watched, and closes. Show on the main thread. Settings: mobile_ads.h.
+// watched, and closes. Load and Show on the main thread. Settings: mobile_ads.h.
 #include <cstdint>
 #include <functional>
 #include <memory>

@@ -206,6 +206,11 @@ bool ScriptRunner::Do(const ScriptStep& s, std::string& error) {
     return true;
   }
   if (s.verb == "click") {
+    if (World::Get().Suspended()) {
+      // As on a phone: the ad covers the screen until it closes.
+      error = "a full-screen ad covers the game";
+      return false;
+    }
     const std::string& what = a[0];
     const size_t dot = what.find('.');
     const bool byMethod = what.find('/') == std::string::npos && dot != std::string::npos &&

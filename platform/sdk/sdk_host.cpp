@@ -71,6 +71,7 @@ void ShutdownAll() {
   for (SdkRuntime* r : Runtimes()) {
     if (r->BeginShutdown()) stopping.push_back(r);
   }
+  for (SdkRuntime* r : stopping) r->Join();
   for (SdkRuntime* r : stopping) r->FinishShutdown();
   std::vector<std::function<void()>> resets;
   {

@@ -19,7 +19,9 @@ SdkRuntime::~SdkRuntime() {
 }
 
 void SdkRuntime::Shutdown() {
-  if (BeginShutdown()) FinishShutdown();
+  if (!BeginShutdown()) return;
+  Join();
+  FinishShutdown();
 }
 
 bool SdkRuntime::BeginShutdown() {
@@ -31,7 +33,7 @@ bool SdkRuntime::BeginShutdown() {
 }
 
 void SdkRuntime::FinishShutdown() {
-  worker_.FinishShutdown();
+  worker_.Reopen();
   MainThread::Drop(channel_);
   if (reset_) reset_();
 }

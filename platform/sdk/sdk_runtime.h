@@ -39,9 +39,10 @@ class SdkRuntime {
   // joins the worker, then resets the stand-in: no callback of a request
   // made before arrives after. Main thread; ignored on the worker.
   void Shutdown();
-  // The halves of Shutdown, for SdkHost: stop all, then join and reset all.
+  // The steps of Shutdown, for SdkHost: stop all, join all, then reset all.
   bool BeginShutdown();
-  void FinishShutdown();
+  void Join() { worker_.Join(); }
+  void FinishShutdown();  // takes work again, drops the hand-over, resets
 
  private:
   std::string name_;

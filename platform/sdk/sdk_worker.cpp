@@ -69,13 +69,16 @@ bool SdkWorker::BeginShutdown() {
   return true;
 }
 
-void SdkWorker::FinishShutdown() {
+void SdkWorker::Join() {
   std::thread thread;
   {
     std::lock_guard<std::mutex> lock(mutex_);
     thread = std::move(stopped_);
   }
   if (thread.joinable()) thread.join();
+}
+
+void SdkWorker::Reopen() {
   std::lock_guard<std::mutex> lock(mutex_);
   stopping_ = false;
   busy_ = false;

@@ -33,12 +33,16 @@ class SdkWorker {
   // Drops the queued tasks, lets the running one finish and joins the thread.
   // Ignored (logged) on the worker's own thread, where joining would hang.
   void Shutdown() {
-    if (BeginShutdown()) FinishShutdown();
+    if (!BeginShutdown()) return;
+    Join();
+    Reopen();
   }
-  // The two halves, so that several workers stop taking tasks before any is
-  // joined: no completion can then start work on a worker already stopped.
-  bool BeginShutdown();   // refuses new tasks, drops the queued ones; false on the worker
-  void FinishShutdown();  // joins, then takes tasks again
+  // The three steps, so that several workers stop taking tasks before any is
+  // joined, and all are joined before any takes tasks again: no completion
+  // can then start work on a worker that is shutting down.
+  bool BeginShutdown();  // refuses new tasks, drops the queued ones; false on the worker
+  void Join();
+  void Reopen();
   bool OnWorkerThread() const;
 
  private:

@@ -1,7 +1,9 @@
 // The primary ad SDK stand-in: consent, start, loads, full-screen shows that
 // pause the app, banners, its own thread, and what it keeps after a reset.
+#include <atomic>
 #include <memory>
 #include <mutex>
+#include <random>
 #include "platform/admob_sdk/banner_view.h"
 #include "platform/admob_sdk/consent.h"
 #include "platform/admob_sdk/full_screen_ad.h"
@@ -409,6 +411,46 @@ TEST_F(AdmobTest, TheSameDelaysGiveTheSameTimelineInEveryRun) {
                                              "23: banner paid (sdk thread)", "37: loaded (sdk thread)",
                                              "121: interstitial closed (sdk thread)",
                                              "admob banner unit-banner at 0.383", "admob interstitial unit-int at 0.717"}));
+}
+
+}  // namespace
+
+namespace {
+
+// Calls from the main thread crossing events raised on the SDK's thread, as
+// fast as they come: nothing may race (the thread sanitizer watches) and an
+// impression is never paid twice for one load.
+TEST_F(AdmobTest, CallsAndEventsCrossingEachOtherStayConsistent) {
+  Set("admob.load_seconds", "0");
+  Set("admob.open_seconds", "0");
+  Set("admob.expanded_seconds", "0");
+  std::atomic<int> loads{0}, paid{0};
+  std::vector<std::shared_ptr<BannerView>> views;
+  for (int i = 0; i < 16; ++i) {
+    auto view = BannerView::Create("unit-" + std::to_string(i), AdSize::Banner(), AdPosition::Bottom);
+    view->OnBannerAdLoaded.Add([&loads] { ++loads; });
+    view->OnAdPaid.Add([&paid](const AdValue&) { ++paid; });
+    views.push_back(view);
+  }
+  std::mt19937 random(7);
+  for (int frame = 0; frame < 300; ++frame) {
+    for (auto& view : views) {
+      switch (random() % 6) {
+        case 0: view->LoadAd({}); break;
+        case 1: view->Show(); break;
+        case 2: view->Hide(); break;
+        case 3: view->SetPosition(AdPosition::Top); break;
+        case 4: view->Click(); break;
+        default: (void)view->IsOnScreen(); break;
+      }
+    }
+    if (frame == 200) views.front()->Destroy();
+    Frames(1);  // not settled: the SDK's thread runs alongside
+  }
+  SettleWorkers();
+  ShutdownPlatform();
+  EXPECT_LE(paid.load(), loads.load());
+  EXPECT_GT(paid.load(), 0);
 }
 
 }  // namespace

@@ -34,4 +34,10 @@ TEST_F(ScriptAdsTest, PrintListsTheShowsAndCountsAKindOfAllOrOneNetwork) {
             "error: line 5: expect ads rewarded 2: got '1', wanted '2'\n");
 }
 
+TEST_F(ScriptAdsTest, NoButtonCanBeClickedWhileAFullScreenAdCoversTheGame) {
+  world().SetSuspended(true);
+  EXPECT_EQ(Run("click Probe.Ping\n"), 1);
+  EXPECT_EQ(out.str(), "error: line 1: click Probe.Ping: a full-screen ad covers the game\n");
+}
+
 }  // namespace
