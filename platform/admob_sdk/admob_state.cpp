@@ -9,7 +9,6 @@ namespace engine::admob::detail {
 AdmobState::AdmobState() : runtime("Ad SDK", [this] { Reset(); }) {}
 
 void AdmobState::Reset() {
-  generation.fetch_add(1);
   raiseOnMainThread.store(false);
   std::lock_guard<std::mutex> lock(mutex);
   consent = ConsentStatus::Unknown;

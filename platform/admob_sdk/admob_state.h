@@ -23,8 +23,6 @@ struct AdmobState {
 
   SdkRuntime runtime;
   SdkSettings settings{kNetwork};
-  // Bumped at every reset: objects of an earlier run raise nothing.
-  std::atomic<uint64_t> generation{1};
   std::atomic<bool> raiseOnMainThread{false};
 
   std::mutex mutex;

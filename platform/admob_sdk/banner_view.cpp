@@ -11,7 +11,7 @@ namespace engine::admob {
 
 std::shared_ptr<BannerView> BannerView::Create(std::string adUnitId, AdSize size, AdPosition position) {
   return std::make_shared<BannerView>(Key{}, std::move(adUnitId), size, position,
-                                      detail::State().generation.load());
+                                      detail::State().runtime.Generation());
 }
 
 BannerView::BannerView(Key, std::string adUnitId, AdSize size, AdPosition position, uint64_t generation)
@@ -23,7 +23,7 @@ const char* BannerView::Kind() const {
 
 bool BannerView::Usable(const char* call) const {
   std::lock_guard<std::mutex> lock(mutex_);
-  if (!destroyed_ && generation_ == detail::State().generation.load()) return true;
+  if (!destroyed_ && generation_ == detail::State().runtime.Generation()) return true;
   Log::Warning(std::string("Ad SDK: ") + call + " on a " + (destroyed_ ? "destroyed" : "reset") + " banner view (" +
                adUnitId_ + "); ignored");
   return false;
@@ -42,7 +42,7 @@ void BannerView::LoadAd(const AdRequest&) {
     const ResponseInfo response = outcome ? ResponseInfo{} : detail::NextResponseInfo(self->Kind());
     {
       std::lock_guard<std::mutex> lock(self->mutex_);
-      if (self->destroyed_ || load != self->load_ || self->generation_ != detail::State().generation.load()) return;
+      if (self->destroyed_ || load != self->load_ || self->generation_ != detail::State().runtime.Generation()) return;
       self->loaded_ = !outcome;
       if (!outcome) {
         self->appeared_ = false;

@@ -18,7 +18,7 @@ void LoadFullScreen(const char* kind, const std::string& adUnitId,
   const std::optional<AdError> outcome = detail::LoadOutcome(kind, adUnitId);
   const Reward reward{s.settings.Text(kind, "reward_type", "coins"),
                       s.settings.Number(kind, "reward_amount", 10, -1e9, 1e9)};
-  const uint64_t generation = s.generation.load();
+  const uint64_t generation = s.runtime.Generation();
   s.runtime.PostAfter(s.settings.Seconds(kind, "load_seconds", 0.5),
                       [kind, adUnitId, outcome, reward, generation, done = std::move(done)] {
                         std::shared_ptr<Ad> ad;
@@ -41,12 +41,12 @@ FullScreenAd::FullScreenAd(detail::AdKey, const char* kind, std::string adUnitId
 
 bool FullScreenAd::Live() const {
   std::lock_guard<std::mutex> lock(mutex_);
-  return !destroyed_ && generation_ == detail::State().generation.load();
+  return !destroyed_ && generation_ == detail::State().runtime.Generation();
 }
 
 bool FullScreenAd::CanShowAd() const {
   std::lock_guard<std::mutex> lock(mutex_);
-  return !destroyed_ && phase_ == Phase::Loaded && generation_ == detail::State().generation.load();
+  return !destroyed_ && phase_ == Phase::Loaded && generation_ == detail::State().runtime.Generation();
 }
 
 void FullScreenAd::Destroy() {
@@ -73,7 +73,7 @@ void FullScreenAd::RaiseIfLive(std::function<void()> raise) {
 void FullScreenAd::ShowAd(std::function<void(const Reward&)> earned) {
   detail::AdmobState& s = detail::State();
   auto self = shared_from_this();
-  if (generation_ != s.generation.load()) {
+  if (generation_ != s.runtime.Generation()) {
     Log::Warning(std::string("Ad SDK: the ") + kind_ + " ad " + adUnitId_ + " was loaded before the SDK was reset; "
                  "Show ignored");
     return;

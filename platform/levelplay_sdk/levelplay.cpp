@@ -30,10 +30,10 @@ void Init(const std::string& appKey, const std::string&, const std::vector<std::
     error = InitError{kErrorInitFailed, "Init failed: the mediation server did not answer"};
   }
   s.starting = true;
-  const uint64_t generation = s.generation.load();
+  const uint64_t generation = s.runtime.Generation();
   detail::DeliverAfter(s.settings.Seconds({}, "init_seconds", 0.5), [error, generation] {
     detail::LevelPlayState& st = detail::State();
-    if (generation != st.generation.load()) return;
+    if (generation != st.runtime.Generation()) return;
     st.starting = false;
     if (error) {
       st.initFailed.Raise(*error);

@@ -11,7 +11,7 @@
 namespace engine::levelplay {
 
 Ad::Ad(const char* kind, std::string adUnitId)
-    : kind_(kind), adUnitId_(std::move(adUnitId)), generation_(detail::State().generation.load()) {}
+    : kind_(kind), adUnitId_(std::move(adUnitId)), generation_(detail::State().runtime.Generation()) {}
 
 bool Ad::IsDestroyed() const {
   std::lock_guard<std::mutex> lock(mutex_);
@@ -24,7 +24,7 @@ bool Ad::Usable(const char* call) const {
     std::lock_guard<std::mutex> lock(mutex_);
     destroyed = destroyed_;
   }
-  if (!destroyed && generation_ == detail::State().generation.load()) return true;
+  if (!destroyed && generation_ == detail::State().runtime.Generation()) return true;
   Log::Warning(std::string("LevelPlay: ") + call + " on a " + (destroyed ? "destroyed" : "reset") + " " + kind_ +
                " ad (" + adUnitId_ + "); ignored");
   return false;
@@ -32,7 +32,7 @@ bool Ad::Usable(const char* call) const {
 
 void Ad::DeliverAfter(double seconds, std::function<void()> raise) {
   detail::DeliverAfter(seconds, [self = shared_from_this(), raise = std::move(raise)] {
-    if (!self->IsDestroyed() && self->generation_ == detail::State().generation.load()) raise();
+    if (!self->IsDestroyed() && self->generation_ == detail::State().runtime.Generation()) raise();
   });
 }
 

@@ -10,7 +10,6 @@ namespace engine::levelplay::detail {
 LevelPlayState::LevelPlayState() : runtime("LevelPlay SDK", [this] { Reset(); }) {}
 
 void LevelPlayState::Reset() {
-  generation.fetch_add(1);
   initialized = false;
   starting = false;
   starts = 0;

@@ -4,7 +4,6 @@
 // thread), pass their latency on the stand-in's worker, and are delivered
 // on the main thread at the next frame's hand-over, where the ad objects'
 // state changes as their events are raised.
-#include <atomic>
 #include <functional>
 #include <optional>
 #include <string>
@@ -23,8 +22,6 @@ struct LevelPlayState {
 
   SdkRuntime runtime;
   SdkSettings settings{kNetwork};
-  // Bumped at every reset: ad objects of an earlier run are dead.
-  std::atomic<uint64_t> generation{1};
   // Main thread only.
   bool initialized = false;
   bool starting = false;

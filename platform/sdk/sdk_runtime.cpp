@@ -33,6 +33,7 @@ bool SdkRuntime::BeginShutdown() {
 }
 
 void SdkRuntime::FinishShutdown() {
+  generation_.fetch_add(1);
   worker_.Reopen();
   MainThread::Drop(channel_);
   if (reset_) reset_();

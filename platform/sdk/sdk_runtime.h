@@ -5,6 +5,7 @@
 // on which its simulated latencies pass (run_clock.h). Each stand-in owns
 // one; making it enrols the stand-in with SdkHost (sdk_host.h), which
 // settles and shuts down all of them, so no reset list has to name them.
+#include <atomic>
 #include <chrono>
 #include <functional>
 #include <string>
@@ -33,6 +34,10 @@ class SdkRuntime {
   MainThread::Channel Channel() const { return channel_; }
   bool OnWorkerThread() const { return worker_.OnWorkerThread(); }
 
+  // Which run of the stand-in this is: one more after every reset. Objects a
+  // stand-in made in an earlier run keep their number and so know they are dead.
+  uint64_t Generation() const { return generation_.load(); }
+
   bool Settle(std::chrono::milliseconds timeout) { return worker_.Settle(timeout); }
   uint64_t Completed() const { return worker_.Completed(); }
   // Drops what is pending (on the worker and on the way to the main thread),
@@ -49,6 +54,7 @@ class SdkRuntime {
   std::function<void()> reset_;
   detail::SdkWorker worker_;
   MainThread::Channel channel_;
+  std::atomic<uint64_t> generation_{1};
 };
 
 }  // namespace engine
