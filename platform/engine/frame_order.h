@@ -3,7 +3,9 @@
 // per frame, exactly these steps in this order:
 //
 //  1. Clocks. Real delta from the clock (fixed 1/60 s in headless and test
-//     runs); game delta = real delta x time scale; frame count + 1.
+//     runs); game delta = real delta x time scale; frame count + 1. Then the
+//     hand-over: work other threads posted to the main thread (the SDK
+//     stand-ins' results, main_thread.h) runs, in the order it was posted.
 //  2. Begin-frame systems (FrameSlot::BeginFrame): input latches this
 //     frame's presses and releases.
 //  3. Start. Every component that is enabled on an active object and has
@@ -45,6 +47,14 @@
 //     read as empty); a pending scene switch takes effect (synchronous load,
 //     or an asynchronous load whose activation is allowed and whose
 //     progress has reached 0.9); end-of-frame systems (FrameSlot::EndFrame).
+// 11. The run's clock as other threads see it (run_clock.h) moves to this
+//     frame's real time: SDK stand-in latencies that it reaches complete on
+//     their threads now, between frames (headless runs wait for them there).
+//
+// Suspended (World::SetSuspended: a full-screen ad is on screen): a frame moves
+// the real clock only, runs the hand-over's lifecycle work and then step 11;
+// nothing else runs and game time stands still. When the lifecycle work
+// resumes the app, the frame goes on as a normal one from the game clocks.
 //
 // Within steps 3 to 10 components run in creation order (a scene's objects
 // are created in file order, depth first). A component enabled during a step

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include "platform/core/log.h"
+#include "platform/engine/main_thread.h"
 #include "platform/engine/platform_types.h"
+#include "platform/engine/run_clock.h"
 #include "platform/engine/time.h"
 #include "platform/engine/type_registry.h"
 #include "platform/engine/world_impl.h"
@@ -89,6 +91,9 @@ void World::Reset() {
   Time::fixedTime_ = 0;
   Time::frameCount_ = 0;
   Time::inFixedStep_ = false;
+  // Nothing another thread handed over is left for the new world.
+  MainThread::DropAll();
+  RunClock::Publish(0);
   w.reset(new World());
 }
 
@@ -146,12 +151,23 @@ void World::Step(double realDelta) {
   inFrame_ = true;
   Impl& m = *impl_;
 
-  // 1. Clocks.
+  // 1. Clocks; while suspended only the real one, and only the lifecycle
+  // work of the hand-over, which may resume the app.
   Time::realDelta_ = realDelta;
   Time::realTime_ += realDelta;
+  if (suspended_) {
+    Time::delta_ = 0;
+    MainThread::RunPosted(true);
+    if (suspended_) {
+      RunClock::Publish(Time::realTime_);
+      inFrame_ = false;
+      return;
+    }
+  }
   Time::delta_ = realDelta * Time::timeScale_;
   Time::gameTime_ += Time::delta_;
   ++Time::frameCount_;
+  MainThread::RunPosted(false);
 
   // A system may be created while another runs (a collider enabled by a
   // tween's callback); the walk is over the systems as they were when it began.
@@ -229,6 +245,8 @@ void World::Step(double realDelta) {
   RunRoutineStep(*this, m, true);
   RunEndOfFrame(*this, m);
   runSystems(FrameSlot::EndFrame);
+  // 11. Other threads see the run's clock move.
+  RunClock::Publish(Time::realTime_);
   inFrame_ = false;
 }
 

@@ -22,6 +22,8 @@
 //   print text Canvas/CoinText        prints: text Canvas/CoinText = 0
 //   print pref Coins                  prints: pref Coins = 500
 //   print position Player             prints: position Player = (10, 0, 5)
+//   print ads                         what the ad SDKs showed, a line each: ads = admob interstitial UNIT at 2.35
+//   print ads interstitial            prints: ads interstitial = 1 (also levelplay:rewarded, one network's)
 //   expect text Canvas/CoinText 500   like print, but an error line when the value differs
 //   quit                              end the run here
 //

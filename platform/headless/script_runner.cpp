@@ -10,6 +10,7 @@
 #include "platform/headless/script_numbers.h"
 #include "platform/input/input_feed.h"
 #include "platform/prefs/player_prefs.h"
+#include "platform/sdk/ad_record.h"
 #include "platform/ui/button.h"
 #include "platform/ui/gui_pass.h"
 #include "platform/ui/text.h"
@@ -67,6 +68,10 @@ bool ReadValue(const std::string& kind, const std::string& target, std::string& 
   }
   if (kind == "gui") {
     value = GuiPass::Describe();
+    return true;
+  }
+  if (kind == "ads") {
+    value = std::to_string(AdRecord::Count(target));
     return true;
   }
   if (kind == "pref") {
@@ -182,6 +187,13 @@ bool ScriptRunner::Do(const ScriptStep& s, std::string& error) {
   if (s.verb == "print" || s.verb == "expect") {
     const std::string& kind = a[0];
     const bool expect = s.verb == "expect";
+    if (kind == "ads" && a.size() == 1) {
+      // The whole record, a line a show.
+      const std::vector<ShownAd> shown = AdRecord::All();
+      if (shown.empty()) out_ << "ads = (none)" << std::endl;
+      for (const ShownAd& ad : shown) out_ << "ads = " << ad.Text() << std::endl;
+      return true;
+    }
     const bool untargeted = kind == "scene" || kind == "gui";
     std::string target = untargeted ? std::string() : a[1];
     std::string wanted;
@@ -200,6 +212,11 @@ bool ScriptRunner::Do(const ScriptStep& s, std::string& error) {
     return true;
   }
   if (s.verb == "click") {
+    if (World::Get().Suspended()) {
+      // As on a phone: the ad covers the screen until it closes.
+      error = "a full-screen ad covers the game";
+      return false;
+    }
     const std::string& what = a[0];
     const size_t dot = what.find('.');
     const bool byMethod = what.find('/') == std::string::npos && dot != std::string::npos &&

@@ -26,6 +26,10 @@ TEST(ScriptParseTest, MalformedLinesAreRefusedWithTheirLine) {
       {"set memory 99999999999\n", "expected: set memory MB"},
       {"move Player 1 2\n", "expected: move OBJECT X Y Z"},
       {"print colour X\n", "cannot print 'colour'"},
+      {"print ads popups\n", "unknown kind of ad 'popups'"},
+      {"expect ads unity:rewarded 1\n", "unknown kind of ad 'unity:rewarded'"},
+      {"expect ads interstitial\n", "expected: expect ads KIND COUNT"},
+      {"expect ads interstitial -1\n", "the count must be a whole number"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
