@@ -47,12 +47,12 @@
 //     read as empty); a pending scene switch takes effect (synchronous load,
 //     or an asynchronous load whose activation is allowed and whose
 //     progress has reached 0.9); end-of-frame systems (FrameSlot::EndFrame).
-// 11. The run's clock as other threads see it (run_clock.h) moves to this
+// 12. The run's clock as other threads see it (run_clock.h) moves to this
 //     frame's real time: SDK stand-in latencies that it reaches complete on
 //     their threads now, between frames (headless runs wait for them there).
 //
 // Suspended (World::SetSuspended: a full-screen ad is on screen): a frame moves
-// the real clock only, runs the hand-over's lifecycle work and then step 11;
+// the real clock only, runs the hand-over's lifecycle work and then step 12;
 // nothing else runs and game time stands still. When the lifecycle work
 // resumes the app, the frame goes on as a normal one from the game clocks.
 //
