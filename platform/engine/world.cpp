@@ -245,7 +245,7 @@ void World::Step(double realDelta) {
   RunRoutineStep(*this, m, true);
   RunEndOfFrame(*this, m);
   runSystems(FrameSlot::EndFrame);
-  // 11. Other threads see the run's clock move.
+  // 12. Other threads see the run's clock move.
   RunClock::Publish(Time::realTime_);
   inFrame_ = false;
 }
