@@ -12,8 +12,7 @@ class LoadingTest : public FrontendTest {};
 
 TEST_F(LoadingTest, TheLoaderSwitchesOnceAPollFindsTheLoadReady) {
   // Polls at 0.1 s after the first frame, then every 1.5 s; a ready poll
-  // fills the bar over 1 s and then lets the scene switch. (A tween counts
-  // the frame it starts in, so each poll may come a frame early.)
+  // fills the bar over 1 s and then lets the scene switch, to the frame.
   struct Case {
     double loadSeconds;  // until the load reports 0.9
     int polls;           // the last one finds it ready
@@ -25,7 +24,7 @@ TEST_F(LoadingTest, TheLoaderSwitchesOnceAPollFindsTheLoadReady) {
     world().SetAsyncLoadSeconds(c.loadSeconds);
     Open("Loading");
     const double switchAt = 0.1 + 1.5 * (c.polls - 1) + 1.0;
-    EXPECT_NEAR(SecondsUntilScene("GamePlay", 8), switchAt, (c.polls + 1) * kFrame);
+    EXPECT_NEAR(SecondsUntilScene("GamePlay", 8), switchAt, kFrame / 2);
   }
 }
 
