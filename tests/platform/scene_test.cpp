@@ -1,5 +1,6 @@
 // Scene files, templates, copies, scene switches and their errors.
 #include <gtest/gtest.h>
+#include "platform/core/json.h"
 #include "platform/engine/layers.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/time.h"
@@ -79,6 +80,43 @@ TEST_F(SceneTest, InstantiateCopiesDeeplyAndRemapsReferencesInsideTheCopy) {
   GameObject* fromTemplate = Instantiate(world().LoadTemplate("Crate"));
   EXPECT_TRUE(fromTemplate->activeInHierarchy());
   EXPECT_EQ(fromTemplate->GetComponent<Probe>()->other.get(), fromTemplate->transform()->Find("Lid")->gameObject());
+}
+
+TEST_F(SceneTest, ACopyMadeInTheFrameAComponentWasDestroyedPointsEachReferenceAtItsOwnType) {
+  ASSERT_TRUE(world().LoadSceneNow("First"));
+  Probe* door = ProbeAt("World/Door");
+  GameObject* original = GameObject::Create("Original");
+  auto* doomed = original->AddComponent<Probe>();
+  auto* self = original->AddComponent<Probe>();
+  original->AddComponent<Marker>()->value = 7;
+  auto* toDoomed = original->AddComponent<Probe>();
+  auto* outside = original->AddComponent<Probe>();
+  self->peer = self;
+  self->child = original->transform();
+  toDoomed->peer = doomed;
+  outside->peer = door;
+  Destroy(doomed);  // gone at the end of the frame; the copy is made before that
+  GameObject* copy = Instantiate(original);
+  ASSERT_NE(copy, nullptr);
+  const std::vector<Probe*> probes = copy->GetComponents<Probe>();
+  ASSERT_EQ(probes.size(), 3u);  // the doomed one is left out
+  EXPECT_EQ(copy->GetComponent<Marker>()->value, 7);
+  EXPECT_EQ(probes[0]->peer.get(), probes[0]);  // its own copy, not the Marker now in its old place
+  EXPECT_EQ(probes[0]->child.get(), copy->transform());
+  EXPECT_FALSE(probes[1]->peer.IsSet());  // the left-out component: empty
+  EXPECT_EQ(probes[2]->peer.get(), door);  // outside the copy: the same component
+  Frames(1);
+  EXPECT_EQ(probes[0]->peer.get(), probes[0]);
+
+  // Data that names a component of another type is refused, never read as that type.
+  log.Clear();
+  const Value wrongType = ParseJson(R"({"objects": [{"name": "A", "components": [
+      {"type": "Marker"}, {"type": "Probe", "peer": {"$local": 0, "$component": 0}}]}]})");
+  EXPECT_THROW(world().BuildObjects(wrongType, "wrong type"), SceneError);
+  EXPECT_EQ(world().FindByPath("A"), nullptr);
+  const Value badHandle = ParseJson(R"({"objects": [{"name": "B", "components": [
+      {"type": "Probe", "peer": {"$ext": ["x", 1]}, "other": {"$local": 5}}]}]})");
+  EXPECT_THROW(world().BuildObjects(badHandle, "bad handle"), SceneError);
 }
 
 TEST_F(SceneTest, ASceneSwitchHappensAtTheEndOfTheFrameAndEmptiesOldHandles) {
