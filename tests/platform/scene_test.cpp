@@ -1,5 +1,6 @@
 // Scene files, templates, copies, scene switches and their errors.
 #include <gtest/gtest.h>
+#include <memory>
 #include "platform/core/json.h"
 #include "platform/engine/layers.h"
 #include "platform/engine/scene_manager.h"
@@ -161,6 +162,64 @@ TEST_F(SceneTest, AnAsynchronousLoadReportsProgressAndWaitsForActivation) {
   EXPECT_TRUE(op->isDone());
   EXPECT_FLOAT_EQ(op->progress(), 1.0f);
   EXPECT_EQ(world().ActiveScene()->name(), "Second");
+}
+
+TEST_F(SceneTest, AHeldLoadBelongsToItsHolderAndADirectLoadReplacesIt) {
+  // Loads run one at a time: a load held back at 0.9 keeps the next waiting
+  // until its holder lets it go or drops it, or a direct load replaces both.
+  enum class Then { LetGo, Drop, LoadDirectly, LoadMissing };
+  struct Case {
+    const char* name;
+    Then then;
+    const char* scene;  // a second later
+    bool nextDone;
+    const char* dropped;  // why both loads were dropped, if they were
+  };
+  const Case cases[] = {
+      {"let go", Then::LetGo, "First", true, nullptr},
+      {"dropped by its holder", Then::Drop, "First", true, nullptr},
+      {"replaced by a direct load", Then::LoadDirectly, "Second", false, "replaced by the load of 'Second'"},
+      {"not replaced by a direct load that fails", Then::LoadMissing, "First", false, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    World::Reset();
+    UseTestContent();
+    ASSERT_TRUE(world().LoadSceneNow("First"));
+    world().SetAsyncLoadSeconds(0.2);
+    auto held = SceneManager::LoadSceneAsync("Second");
+    held->SetAllowSceneActivation(false);
+    auto next = SceneManager::LoadSceneAsync("First");
+    Seconds(1);
+    EXPECT_FLOAT_EQ(held->progress(), 0.9f);
+    EXPECT_FLOAT_EQ(next->progress(), 0.0f);
+    const std::weak_ptr<AsyncOperation> watch = held;
+    Ref<Probe> before(ProbeAt("Manager"));
+    switch (c.then) {
+      case Then::LetGo: held->SetAllowSceneActivation(true); break;
+      case Then::Drop: held.reset(); break;
+      case Then::LoadDirectly: SceneManager::LoadScene("Second"); break;
+      case Then::LoadMissing: SceneManager::LoadScene("Missing"); break;
+    }
+    Frames(1);
+    if (c.then == Then::LetGo) {
+      EXPECT_EQ(world().ActiveScene()->name(), "Second");
+      EXPECT_TRUE(held->isDone());
+    }
+    if (c.then == Then::Drop) {
+      EXPECT_TRUE(watch.expired());  // nothing keeps it or its staged scene
+    }
+    Seconds(1);
+    EXPECT_EQ(world().ActiveScene()->name(), c.scene);
+    EXPECT_EQ(next->isDone(), c.nextDone);
+    EXPECT_EQ(static_cast<bool>(before), c.then == Then::LoadMissing);  // a fresh scene, or the old one still
+    if (c.dropped) {
+      EXPECT_NE(held->error().find(c.dropped), std::string::npos) << held->error();
+      EXPECT_NE(next->error().find(c.dropped), std::string::npos) << next->error();
+    } else if (held) {
+      EXPECT_EQ(held->error(), "");
+    }
+  }
 }
 
 TEST_F(SceneTest, BrokenScenesAreReportedWithTheirPlaceAndTheCurrentSceneStays) {
