@@ -8,6 +8,7 @@
 #include "platform/core/log.h"
 #include "platform/core/settings.h"
 #include "platform/device/application.h"
+#include "platform/device/utc_clock.h"
 #include "platform/engine/world.h"
 #include "platform/headless/script.h"
 #include "platform/prefs/player_prefs.h"
@@ -55,6 +56,8 @@ int RunSession(const RunOptions& o, std::ostream& out) {
   ResetPlatformState();
   RegisterGameTypes();
   World& world = World::Get();
+  // Dates and timestamps run on the run's clock, from the time the run starts.
+  world.System<UtcClock>().Set(UtcClock::SystemUnixMilliseconds());
   world.SetAsyncLoadSeconds(Settings::GetDouble("engine.scene_load_seconds", 0.3));
   try {
     world.LoadBuildList(ContentFolder::File("build.json"));

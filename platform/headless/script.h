@@ -14,6 +14,7 @@
 //   set network none                  none, carrier or lan
 //   set pref Coins 500                write a stored preference (int, float or text)
 //   set timescale 0.5                 the game's time scale
+//   set clock 2027-01-01T12:00:00Z    the game's UTC clock starts there and runs on the run's clock
 //   move Player 10 0 5                place an object (a development aid)
 //   print scene                       prints: scene = MainMenu
 //   print exists Traffic              prints: exists Traffic = false (once it is destroyed)

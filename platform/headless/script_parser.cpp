@@ -1,6 +1,7 @@
 #include <map>
 #include <sstream>
 #include <cstdint>
+#include "platform/device/utc_clock.h"
 #include "platform/headless/script.h"
 #include "platform/headless/script_numbers.h"
 
@@ -22,7 +23,8 @@ const std::map<std::string, Shape>& Shapes() {
       {"hold", {1, 2, "hold NAME [VALUE]"}},
       {"release", {1, 1, "release NAME"}},
       {"click", {1, 2, "click Type.Method [ARG] | click PATH"}},
-      {"set", {2, 3, "set memory MB | set network none|carrier|lan | set pref KEY VALUE | set timescale X"}},
+      {"set", {2, 3, "set memory MB | set network none|carrier|lan | set pref KEY VALUE | set timescale X | "
+                     "set clock YYYY-MM-DDTHH:MM:SSZ"}},
       {"move", {4, 4, "move OBJECT X Y Z"}},
       {"print", {1, 2, "print scene | print exists|active|text|position OBJECT | print pref KEY"}},
       {"expect", {2, 3, "expect scene NAME | expect exists|active|text|position OBJECT VALUE | expect pref KEY VALUE"}},
@@ -70,7 +72,10 @@ void Check(const ScriptStep& s, const std::string& file) {
       fail("expected: set network none|carrier|lan");
     else if (a0 == "pref" && n != 3) fail("expected: set pref KEY VALUE");
     else if (a0 == "timescale" && (n != 2 || !IsNumber(s.args[1]))) fail("expected: set timescale X");
-    else if (a0 != "memory" && a0 != "network" && a0 != "pref" && a0 != "timescale") fail("unknown setting '" + a0 + "'");
+    else if (a0 == "clock" && (n != 2 || !UtcClock::ParseIso(s.args[1])))
+      fail("expected: set clock YYYY-MM-DDTHH:MM:SSZ (a UTC time from 1970 on)");
+    else if (a0 != "memory" && a0 != "network" && a0 != "pref" && a0 != "timescale" && a0 != "clock")
+      fail("unknown setting '" + a0 + "'");
   }
   if (s.verb == "print" || s.verb == "expect") {
     const size_t extra = s.verb == "expect" ? 1 : 0;

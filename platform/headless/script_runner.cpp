@@ -3,6 +3,7 @@
 #include "platform/core/math.h"
 #include "platform/device/application.h"
 #include "platform/device/system_info.h"
+#include "platform/device/utc_clock.h"
 #include "platform/engine/time.h"
 #include "platform/engine/type_registry.h"
 #include "platform/engine/world.h"
@@ -154,6 +155,7 @@ bool ScriptRunner::Do(const ScriptStep& s, std::string& error) {
                                            : a[1] == "carrier" ? NetworkReachability::ReachableViaCarrierDataNetwork
                                                                : NetworkReachability::ReachableViaLocalAreaNetwork);
     else if (a[0] == "timescale") Time::SetTimeScale(FloatArg(a[1]));
+    else if (a[0] == "clock") World::Get().System<UtcClock>().Set(*UtcClock::ParseIso(a[1]));
     else if (a[0] == "pref") {
       // A whole number within 32 bits is an int, another number a float, anything else text.
       const std::string& v = a[2];

@@ -26,6 +26,7 @@ TEST(ScriptParseTest, MalformedLinesAreRefusedWithTheirLine) {
       {"set memory 99999999999\n", "expected: set memory MB"},
       {"move Player 1 2\n", "expected: move OBJECT X Y Z"},
       {"print colour X\n", "cannot print 'colour'"},
+      {"set clock 2027-01-01\n", "expected: set clock YYYY-MM-DDTHH:MM:SSZ"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
