@@ -109,7 +109,10 @@ class World {
   std::vector<T*> FindObjectsOfType(bool includeInactive = false) const;
 
   // ---- Application ----
+  // To every enabled component of an active object.
   void SendApplicationPause(bool paused);
+  void SendApplicationFocus(bool hasFocus);
+  // To every component of an active object.
   void SendApplicationQuit();
 
   // ---- Used by components ----

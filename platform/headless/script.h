@@ -16,6 +16,8 @@
 //   set timescale 0.5                 the game's time scale
 //   set clock 2027-01-01T12:00:00Z    the game's UTC clock starts there and runs on the run's clock
 //   move Player 10 0 5                place an object (a development aid)
+//   pause                             the app goes to the background (focus lost, then paused)
+//   resume                            ... and comes back (resumed, then focused)
 //   print scene                       prints: scene = MainMenu
 //   print exists Traffic              prints: exists Traffic = false (once it is destroyed)
 //   print active Canvas/Dialog        prints: active Canvas/Dialog = true

@@ -28,6 +28,8 @@ const std::map<std::string, Shape>& Shapes() {
       {"move", {4, 4, "move OBJECT X Y Z"}},
       {"print", {1, 2, "print scene | print exists|active|text|position OBJECT | print pref KEY"}},
       {"expect", {2, 3, "expect scene NAME | expect exists|active|text|position OBJECT VALUE | expect pref KEY VALUE"}},
+      {"pause", {0, 0, "pause"}},
+      {"resume", {0, 0, "resume"}},
       {"quit", {0, 0, "quit"}},
   };
   return shapes;

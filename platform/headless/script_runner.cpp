@@ -144,6 +144,14 @@ bool ScriptRunner::Do(const ScriptStep& s, std::string& error) {
     InputFeed::Release(a[0]);
     return true;
   }
+  if (s.verb == "pause") {
+    if (!Application::EnterBackground()) error = "the app is in the background already";
+    return error.empty();
+  }
+  if (s.verb == "resume") {
+    if (!Application::ReturnFromBackground()) error = "the app is not in the background";
+    return error.empty();
+  }
   if (s.verb == "quit") {
     quit_ = true;
     return true;

@@ -49,6 +49,8 @@ class Probe : public engine::Component {
   void LateUpdate() override { Log("LateUpdate"); }
   void OnDisable() override { Log("OnDisable"); }
   void OnDestroy() override { Log("OnDestroy"); }
+  void OnApplicationPause(bool paused) override { Log(std::string("OnApplicationPause(") + (paused ? "true)" : "false)")); }
+  void OnApplicationFocus(bool focus) override { Log(std::string("OnApplicationFocus(") + (focus ? "true)" : "false)")); }
 
   void Log(const std::string& what) { Trace().push_back(label + "." + what); }
 };

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <sstream>
 #include "platform/core/json.h"
+#include "platform/device/utc_clock.h"
 #include "platform/headless/script.h"
 #include "platform/prefs/player_prefs.h"
 #include "platform/ui/register_types.h"
@@ -93,6 +94,18 @@ TEST_F(ScriptRunTest, PrintsExpectsAndSettings) {
   out.str("");
   EXPECT_EQ(Run("expect text Canvas/Label hello\nexpect active Canvas/Target false\n"), 2);
   EXPECT_NE(out.str().find("got 'hello world', wanted 'hello'"), std::string::npos);
+}
+
+TEST_F(ScriptRunTest, PauseAndResumeSendThePhonesCallbacksAndTheClockRunsFromWhereItIsSet) {
+  probes::Trace().clear();
+  EXPECT_EQ(Run("pause\npause\nresume\nresume\nset clock 2027-01-01T12:00:00Z\nwait 1.5\n"), 2);
+  EXPECT_NE(out.str().find("error: line 2: pause: the app is in the background already"), std::string::npos);
+  EXPECT_NE(out.str().find("error: line 4: resume: the app is not in the background"), std::string::npos);
+  const std::vector<std::string> heard = {"t.OnApplicationFocus(false)", "t.OnApplicationPause(true)",
+                                          "t.OnApplicationPause(false)", "t.OnApplicationFocus(true)"};
+  ASSERT_GE(probes::Trace().size(), heard.size());
+  EXPECT_EQ(std::vector<std::string>(probes::Trace().begin(), probes::Trace().begin() + 4), heard);
+  EXPECT_EQ(UtcClock::NowUnixMilliseconds(), 1798804800000 + 1500);
 }
 
 }  // namespace
