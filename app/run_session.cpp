@@ -52,6 +52,13 @@ int RunSession(const RunOptions& o, std::ostream& out) {
   }
   PlayerPrefs::Open(DataFolder::File("prefs.json"));
 
+  const int fps = o.framesPerSecond > 0 ? o.framesPerSecond
+                                        : static_cast<int>(Settings::GetDouble("engine.frame_rate", 60));
+  const double frameSeconds = 1.0 / fps;
+  // Made before the first scene loads, so that what it logs is the run's too.
+  ScriptRunner runner(out, frameSeconds);
+  runner.KeepLogFor(script);
+
   World::Reset();
   ResetPlatformState();
   RegisterGameTypes();
@@ -65,15 +72,20 @@ int RunSession(const RunOptions& o, std::ostream& out) {
     Log::Error(e.what());
     return 1;
   }
-  if (world.BuildList().empty() || !world.LoadSceneNow(world.BuildList().front())) {
+  if (!o.scene.empty() && world.BuildIndexOf(world.ResolveSceneName(o.scene)) < 0) {
+    std::string scenes;
+    for (const std::string& name : world.BuildList()) scenes += (scenes.empty() ? "" : ", ") + name;
+    Log::Error("no scene '" + o.scene + "' in the build list (" + scenes + ")");
+    ShutdownPlatform();
+    return 2;
+  }
+  const std::string first = !o.scene.empty() ? o.scene : world.BuildList().empty() ? "" : world.BuildList().front();
+  if (first.empty() || !world.LoadSceneNow(first)) {
     Log::Error("the first scene could not be loaded");
     ShutdownPlatform();
     return 1;
   }
 
-  const int fps = o.framesPerSecond > 0 ? o.framesPerSecond
-                                        : static_cast<int>(Settings::GetDouble("engine.frame_rate", 60));
-  const double frameSeconds = 1.0 / fps;
   long long frames = 0;
   auto nextFrameAt = std::chrono::steady_clock::now();
   auto stepFrame = [&] {
@@ -99,7 +111,6 @@ int RunSession(const RunOptions& o, std::ostream& out) {
   int failures = 0;
   bool quit = false;
   if (!o.scriptPath.empty()) {
-    ScriptRunner runner(out, frameSeconds);
     runner.stepFrame = [&] {
       if (!stop()) stepFrame();
     };

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include "platform/device/utc_clock.h"
 #include "platform/headless/script.h"
+#include "platform/headless/script_checks.h"
 #include "platform/headless/script_numbers.h"
 
 namespace engine {
@@ -26,8 +27,12 @@ const std::map<std::string, Shape>& Shapes() {
       {"set", {2, 3, "set memory MB | set network none|carrier|lan | set pref KEY VALUE | set timescale X | "
                      "set clock YYYY-MM-DDTHH:MM:SSZ"}},
       {"move", {4, 4, "move OBJECT X Y Z"}},
-      {"print", {1, 2, "print scene | print exists|active|text|position OBJECT | print pref KEY"}},
-      {"expect", {2, 3, "expect scene NAME | expect exists|active|text|position OBJECT VALUE | expect pref KEY VALUE"}},
+      {"print", {1, 3, "print scene | print exists|active|text|position OBJECT | print pref KEY | "
+                       "print field OBJECT Type.field | print count Type | print count tag TAG | "
+                       "print distance OBJECT OTHER"}},
+      {"expect", {2, 6, "expect scene NAME | expect exists|active|text OBJECT VALUE | expect pref KEY VALUE | "
+                        "expect position OBJECT X Y Z [TOLERANCE] | expect field OBJECT Type.field VALUE | "
+                        "expect count Type N | expect count tag TAG N | expect log TEXT"}},
       {"pause", {0, 0, "pause"}},
       {"resume", {0, 0, "resume"}},
       {"quit", {0, 0, "quit"}},
@@ -53,8 +58,9 @@ void Check(const ScriptStep& s, const std::string& file) {
   if (it == Shapes().end()) fail("unknown step '" + s.verb + "'");
   const Shape& shape = it->second;
   const size_t n = s.args.size();
-  // "expect text" may compare against text with blanks, so it takes the rest of the line.
-  const bool restIsText = (s.verb == "expect" && n >= 1 && s.args[0] == "text");
+  // Text, fields and log lines may hold blanks, so these take the rest of the line.
+  const bool restIsText =
+      s.verb == "expect" && n >= 1 && (s.args[0] == "text" || s.args[0] == "field" || s.args[0] == "log");
   if (n < shape.min || (n > shape.max && !restIsText)) fail(std::string("expected: ") + shape.usage);
   const std::string& a0 = n > 0 ? s.args[0] : std::string();
   if (s.verb == "wait" && script_numbers::Number(a0).value_or(-1) < 0) fail("the seconds must be a number, 0 or more");
@@ -80,14 +86,7 @@ void Check(const ScriptStep& s, const std::string& file) {
       fail("unknown setting '" + a0 + "'");
   }
   if (s.verb == "print" || s.verb == "expect") {
-    const size_t extra = s.verb == "expect" ? 1 : 0;
-    if (a0 == "scene") {
-      if (n != 1 + extra) fail(std::string("expected: ") + shape.usage);
-    } else if (a0 == "exists" || a0 == "active" || a0 == "text" || a0 == "position" || a0 == "pref") {
-      if (n < 2 + extra) fail(std::string("expected: ") + shape.usage);
-    } else {
-      fail("cannot " + s.verb + " '" + a0 + "'");
-    }
+    if (const std::string problem = script_checks::Problem(s); !problem.empty()) fail(problem);
   }
 }
 }  // namespace
