@@ -4,6 +4,7 @@
 #include "analytics/register_types.h"
 #include "frontend/register_types.h"
 #include "level/register_types.h"
+#include "multiplayer/register_types.h"
 #include "onfoot/register_types.h"
 #include "platform/engine/platform_types.h"
 
@@ -16,6 +17,7 @@ void RegisterGameTypes() {
   RegisterFrontendTypes();
   RegisterLevelTypes();
   RegisterOnfootTypes();
+  RegisterMultiplayerTypes();
   // Each module adds its registration call here.
 }
 
