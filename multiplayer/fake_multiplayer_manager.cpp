@@ -96,6 +96,11 @@ void FakeMultiplayerManager::Update() {
   // could appear, and the player stands at the start point.
   if (!spawnLoop_) spawnLoop_ = StartCoroutine(SpawnPlayersCoroutine());
   CleanupDistantPlayers();
+}
+
+void FakeMultiplayerManager::LateUpdate() {
+  // Counted once the frame's spawns (in the routine step) and expiries (in
+  // the bots' updates) are done, so the counter shows the bots on screen.
   if (MultiplayerHUD* hud = MultiplayerHUD::Instance.get()) hud->UpdatePlayerCount(GetActivePlayerCount());
 }
 

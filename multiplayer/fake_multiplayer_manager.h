@@ -55,6 +55,7 @@ class FakeMultiplayerManager : public Component {
   void Awake() override;
   void Start() override;
   void Update() override;
+  void LateUpdate() override;
 
  private:
   void AdjustMaxPlayersByRAM();

@@ -107,7 +107,9 @@ Routine MultiplayerHUD::ShowNotificationCoroutine(std::string playerName) {
   // A notification removed by someone else meanwhile no longer holds a slot either.
   if (RectTransform* r = rect.get()) {
     const TweenHandle out = Tween::AnchorPos(r, slot + kSlideOffset, kSlideSeconds).SetEase(Ease::InBack);
-    co_await WaitUntil([out] { return !out.IsActive(); });
+    // By reference: this compiler destroys a co_await's temporaries twice, and
+    // a handle copied into the condition would be released twice.
+    co_await WaitUntil([&out] { return !out.IsActive(); });
   }
   GameObject* leaving = notification.get();
   if (leaving) Destroy(leaving);
