@@ -1,5 +1,6 @@
 // Scene files, templates, copies, scene switches and their errors.
 #include <gtest/gtest.h>
+#include "platform/core/json.h"
 #include "platform/engine/layers.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/time.h"
@@ -79,6 +80,28 @@ TEST_F(SceneTest, InstantiateCopiesDeeplyAndRemapsReferencesInsideTheCopy) {
   GameObject* fromTemplate = Instantiate(world().LoadTemplate("Crate"));
   EXPECT_TRUE(fromTemplate->activeInHierarchy());
   EXPECT_EQ(fromTemplate->GetComponent<Probe>()->other.get(), fromTemplate->transform()->Find("Lid")->gameObject());
+}
+
+TEST_F(SceneTest, ACodeFieldIsReachedByNameButIsNeitherSceneDataNorCopied) {
+  GameObject* original = world().BuildObjects(ParseJson(R"({"objects": [
+    {"name": "Heli", "components": [{"type": "Probe", "count": 2}]}]})"), "code field")[0];
+  auto* probe = original->GetComponent<Probe>();
+  int* memo = FieldByName<int>(*probe, "memo");
+  ASSERT_EQ(memo, &probe->memo);
+  *memo = 7;
+  auto* copy = Instantiate(original)->GetComponent<Probe>();
+  EXPECT_EQ(copy->count, 2);
+  EXPECT_EQ(copy->memo, 0);  // starts afresh
+  try {
+    world().BuildObjects(ParseJson(R"({"objects": [{"name": "Bad", "components": [{"type": "Probe", "memo": 1}]}]})"),
+                         "code field");
+    ADD_FAILURE() << "accepted";
+  } catch (const SceneError& e) {
+    EXPECT_NE(std::string(e.what()).find("components[0](Probe).memo: field 'memo' of Probe is not scene data"),
+              std::string::npos)
+        << e.what();
+  }
+  EXPECT_EQ(world().FindByPath("Bad"), nullptr);
 }
 
 TEST_F(SceneTest, ASceneSwitchHappensAtTheEndOfTheFrameAndEmptiesOldHandles) {

@@ -3,6 +3,8 @@
 #include <sstream>
 #include "platform/core/json.h"
 #include "platform/headless/script.h"
+#include "platform/input/input.h"
+#include "platform/input/touch_input.h"
 #include "platform/prefs/player_prefs.h"
 #include "platform/ui/register_types.h"
 #include "tests/platform/probe_components.h"
@@ -26,6 +28,8 @@ TEST(ScriptParseTest, MalformedLinesAreRefusedWithTheirLine) {
       {"set memory 99999999999\n", "expected: set memory MB"},
       {"move Player 1 2\n", "expected: move OBJECT X Y Z"},
       {"print colour X\n", "cannot print 'colour'"},
+      {"call Reward\n", "expected: call Type.Method [ARG]"},
+      {"touch\n", "expected: touch NAME"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
@@ -92,6 +96,30 @@ TEST_F(ScriptRunTest, PrintsExpectsAndSettings) {
   out.str("");
   EXPECT_EQ(Run("expect text Canvas/Label hello\nexpect active Canvas/Target false\n"), 2);
   EXPECT_NE(out.str().find("got 'hello world', wanted 'hello'"), std::string::npos);
+}
+
+TEST_F(ScriptRunTest, TouchFeedsTheOnScreenButtonAloneAndCallReachesAMethodByName) {
+  EXPECT_EQ(Run("touch E\nframes 1\n"), 0);
+  EXPECT_TRUE(TouchInput::GetButton("E"));
+  EXPECT_FALSE(Input::GetKey("E"));  // no keyboard key
+  EXPECT_EQ(Run("untouch E\nframes 1\n"), 0);
+  EXPECT_FALSE(TouchInput::GetButton("E"));
+
+  EXPECT_EQ(Run("call Probe.Add 4\ncall Probe.Ping\n"), 0);
+  EXPECT_EQ(target()->count, 4);
+  out.str("");
+  EXPECT_EQ(Run("call Nothing.Ping\ncall Probe.Fly\ncall Probe.Add\ncall Probe.Ping 1\ncall Marker.Ping\n"
+                "call Probe.Add many\n"),
+            6);
+  for (const char* error : {"no component type 'Nothing'", "Probe has no method 'Fly' callable by name",
+                            "the method takes an argument", "the method takes no argument",
+                            "Marker has no method 'Ping'", "method 'Add' takes int, not text"}) {
+    EXPECT_NE(out.str().find(error), std::string::npos) << error;
+  }
+  target()->SetEnabled(false);
+  out.str("");
+  EXPECT_EQ(Run("call Probe.Ping\n"), 1);
+  EXPECT_NE(out.str().find("no enabled Probe on an active object"), std::string::npos);
 }
 
 }  // namespace
