@@ -1,7 +1,8 @@
 #pragma once
 // The car-physics package's input manager: while its car is under control,
 // it feeds the car's controller from the touch-input package's named
-// throttle and steering axes and handbrake button, every frame.
+// throttle and steering axes and handbrake button, every frame. An axis that
+// no on-screen control provides reads 0 (logged once).
 #include <string>
 #include "platform/engine/component.h"
 #include "platform/engine/type_registry.h"
@@ -21,6 +22,10 @@ class CarInputManager : public Component {
   std::string handbrakeInput = "Handbrake";
 
   void Update() override;
+
+ private:
+  float ReadAxis(const std::string& axis);
+  bool warnedMissingAxis_ = false;
 };
 
 }  // namespace engine

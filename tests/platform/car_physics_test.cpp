@@ -9,6 +9,7 @@
 #include "platform/car_physics/register_types.h"
 #include "platform/car_physics/vehicle_camera.h"
 #include "platform/input/input_feed.h"
+#include "platform/input/touch_controls.h"
 #include "tests/platform/physics_fixture.h"
 
 using namespace engine;
@@ -143,6 +144,13 @@ TEST_F(CarPhysicsTest, TheInputManagerFeedsOnlyACarUnderControlFromItsNamedInput
   Frames(2);
   EXPECT_EQ(car->throttle(), 0);  // parked: control off
   car->canControl = true;
+  Frames(2);
+  EXPECT_EQ(car->throttle(), 0);  // no on-screen control provides the axes yet
+  EXPECT_TRUE(log.Contains(LogLevel::Warning, "no touch control provides the axis 'Vertical'"));
+  GameObject* controls = Object("Driving controls", {});
+  controls->SetActive(false);
+  controls->AddComponent<TouchControls>()->axes = {"Vertical", "Horizontal"};
+  controls->SetActive(true);
   Frames(1);
   EXPECT_EQ(car->throttle(), 0.75f);
   EXPECT_EQ(car->steering(), -0.5f);
