@@ -18,7 +18,7 @@
 namespace game {
 
 namespace {
-constexpr float kBoardingDelay = 0.1f;
+constexpr double kBoardingDelay = 0.1;  // a float 0.1 is a hair over a tenth and costs a frame
 constexpr float kMaxTurn = 5;  // degrees either way
 
 // Hosted by the car, not the spawner: the spawner's object is hidden right
