@@ -36,7 +36,7 @@ TEST_F(VehiclesTest, APanelCarIsPlacedAheadParkedReportedAndBoardedEvenWithTheSp
   EXPECT_FALSE(Boarding()->IsPlayerInCar());
   Frames(5);
   EXPECT_FALSE(Boarding()->IsPlayerInCar());
-  Frames(2);  // 0.1 s after the spawn
+  Frames(1);  // 0.1 s after the spawn
   EXPECT_TRUE(Boarding()->IsPlayerInCar());
   EXPECT_EQ(Boarding()->GetCurrentCar(), car);
   EXPECT_EQ(Count(Events(), "spawn_car3"), 1u);
