@@ -2,25 +2,15 @@
 
 #include "ads/reward_grants.h"
 #include "frontend/character_shop.h"
-#include "platform/engine/debug.h"
 
 namespace game {
 
-namespace {
-// The shop, or null (logged) outside the shop scene.
-character* Shop() {
-  character* shop = character::Instance.get();
-  if (!shop) engine::Debug::LogWarning("No character shop in this scene: its reward is not granted");
-  return shop;
-}
-}  // namespace
-
 void RegisterShopRewardGrants() {
   SetRewardGrant(RewardOption::Coins, [] {
-    if (character* shop = Shop()) shop->GiveCoins();
+    if (character* shop = GrantTarget(character::Instance, "character shop")) shop->GiveCoins();
   });
   SetRewardGrant(RewardOption::ShopLoading, [] {
-    if (character* shop = Shop()) shop->Reward();
+    if (character* shop = GrantTarget(character::Instance, "character shop")) shop->Reward();
   });
 }
 

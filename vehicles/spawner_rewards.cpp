@@ -1,7 +1,6 @@
 #include "vehicles/spawner_rewards.h"
 
 #include "ads/reward_grants.h"
-#include "platform/engine/debug.h"
 #include "vehicles/car_spawner.h"
 
 namespace game {
@@ -10,12 +9,7 @@ namespace {
 constexpr int kTankIndex = 40;
 constexpr int kMonsterCarIndex = 41;
 
-// The spawner, or null (logged) outside the gameplay scene.
-CarSpawner* Spawner() {
-  CarSpawner* spawner = CarSpawner::Instance.get();
-  if (!spawner) engine::Debug::LogWarning("No vehicle spawner in this scene: its reward is not granted");
-  return spawner;
-}
+CarSpawner* Spawner() { return GrantTarget(CarSpawner::Instance, "vehicle spawner"); }
 }  // namespace
 
 void RegisterSpawnerRewardGrants() {

@@ -2,14 +2,13 @@
 // stored choice put on when the player wakes, and the helicopter's trigger
 // volume offering the enter button.
 #include <gtest/gtest.h>
-#include "app/game_types.h"
 #include "frontend/selected_character.h"
 #include "platform/animation/animator.h"
 #include "platform/physics/box_collider.h"
 #include "platform/physics/physics.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/prefs/player_prefs.h"
-#include "tests/support/game_scene_fixture.h"
+#include "tests/support/gameplay_fixture.h"
 #include "vehicles/car_spawner.h"
 
 namespace {
@@ -18,19 +17,8 @@ using engine::GameObject;
 using engine::Vector3;
 using game::CarSpawner;
 
-class SelectedCharacterTest : public testing_support::GameSceneTest {
+class SelectedCharacterTest : public testing_support::GameplayTest {
  protected:
-  void SetUp() override {
-    GameSceneTest::SetUp();
-    game::RegisterGameTypes();
-    QuickAnalytics();
-  }
-  void TearDown() override {
-    for (const engine::LogEntry& e : log.Entries()) {
-      if (e.level == engine::LogLevel::Error) ADD_FAILURE() << e.message;
-    }
-    GameSceneTest::TearDown();
-  }
   // Stores the choice and loads the gameplay scene: the player wakes with it.
   void Play(int police, int selected) {
     engine::PlayerPrefs::SetInt("PoliceMode", police);

@@ -9,8 +9,6 @@
 #include <string>
 #include <vector>
 #include "platform/analytics_sdk/analytics_sdk.h"
-#include "platform/core/files.h"
-#include "platform/core/json.h"
 #include "platform/core/log.h"
 #include "platform/core/math.h"
 #include "tests/game/script_run.h"
@@ -32,17 +30,6 @@ std::map<std::string, std::vector<Vector3>> PrintedPositions(const std::string& 
 }
 
 float Level(Vector3 a, Vector3 b) { return std::hypot(a.x - b.x, a.z - b.z); }
-
-std::vector<std::string> EventNames(const std::string& path) {
-  std::vector<std::string> names;
-  const auto text = engine::ReadFile(path);
-  if (!text) return names;
-  std::istringstream lines(*text);
-  for (std::string line; std::getline(lines, line);) {
-    if (!line.empty()) names.push_back(engine::ParseJson(line).Find("name")->AsString());
-  }
-  return names;
-}
 
 TEST(VehiclesRunTest, CarAndHelicopterArePlayedThroughAndLandThePlayerWhereTheyShould) {
   engine::AnalyticsSdk::SetEventsFileEnabled(true);
@@ -79,7 +66,7 @@ TEST(VehiclesRunTest, CarAndHelicopterArePlayedThroughAndLandThePlayerWhereTheyS
     EXPECT_TRUE(log.Contains(line)) << line;
   }
   EXPECT_FALSE(log.Contains(engine::LogLevel::Error, "exception in"));
-  const auto events = EventNames(run.Data().File("analytics_events.jsonl"));
+  const auto events = run.EventNames();
   EXPECT_NE(std::find(events.begin(), events.end(), "spawn_heli_0"), events.end());
   EXPECT_NE(std::find(events.begin(), events.end(), "rewarded_reward"), events.end());
 }

@@ -7,7 +7,6 @@
 #include <string>
 #include <string_view>
 #include "ads/admob_manager.h"
-#include "app/game_types.h"
 #include "platform/analytics_sdk/analytics_sdk.h"
 #include "platform/car_physics/car_controller.h"
 #include "platform/car_physics/car_input_manager.h"
@@ -20,7 +19,7 @@
 #include "platform/physics/rigidbody.h"
 #include "platform/prefs/player_prefs.h"
 #include "platform/ui/button.h"
-#include "tests/support/game_scene_fixture.h"
+#include "tests/support/gameplay_fixture.h"
 #include "vehicles/car_spawner.h"
 #include "vehicles/enter_exit_manager.h"
 #include "vehicles/helicopter/helicopter_controller.h"
@@ -34,34 +33,8 @@ using game::CarSpawner;
 using game::EnterExitManager;
 using game::HelicopterController;
 
-class VehiclesTest : public testing_support::GameSceneTest {
+class VehiclesTest : public testing_support::GameplayTest {
  protected:
-  void SetUp() override {
-    GameSceneTest::SetUp();
-    game::RegisterGameTypes();
-    QuickAnalytics();
-  }
-  void TearDown() override {
-    // Nothing in the scene may be broken. Without an ad network the ad manager's loads fail.
-    for (const engine::LogEntry& e : log.Entries()) {
-      if (e.level == engine::LogLevel::Error && e.message.rfind("[ADMOB_DEBUG] ", 0) != 0) ADD_FAILURE() << e.message;
-    }
-    GameSceneTest::TearDown();
-    AdmobManager::initializeOnce = false;
-  }
-
-  // The services of the first scene: analytics with interstitials on, and the ad manager.
-  AdmobManager* StartAds() {
-    engine::Value doc = engine::ParseJson(R"({"objects": [
-      {"name": "FirebaseManager", "components": [{"type": "FirebaseManager",
-        "_defaultValues": [{"Key": "AllAds", "Value": "true", "Type": 1}]}]},
-      {"name": "AdmobManager", "components": [{"type": "AdmobManager", "rewardedVideoAdID": "test",
-        "interstitialReferences": [{"interstitialId": "test"}, {"interstitialId": "test"}]}]}]})");
-    world().BuildObjects(doc, "test services");
-    EXPECT_TRUE(engine::AnalyticsSdk::WaitForIdle(std::chrono::seconds(10)));
-    return AdmobManager::Instance.get();
-  }
-
   // Loads the gameplay scene at start point 0 and lets the player come to rest on the ground.
   void Play() {
     engine::PlayerPrefs::SetInt("startposition", 0);

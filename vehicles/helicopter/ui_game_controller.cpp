@@ -2,14 +2,9 @@
 
 #include "platform/engine/game_object.h"
 #include "platform/engine/scene_manager.h"
+#include "vehicles/shown.h"
 
 namespace game {
-
-namespace {
-void SetShown(GameObject* go, bool shown) {
-  if (go) go->SetActive(shown);
-}
-}  // namespace
 
 void UIGameController::Describe(TypeBuilder<UIGameController>& t) {
   t.Field("EngineForceView", &UIGameController::EngineForceView);
@@ -23,11 +18,10 @@ void UIGameController::Describe(TypeBuilder<UIGameController>& t) {
 }
 
 void UIGameController::ShowInfoPanel(bool isShow) {
-  SetShown(InfoPanel.get(), isShow);
-  Text* view = EngineForceView.get();
-  SetShown(view ? view->gameObject() : nullptr, !isShow);
-  SetShown(RestartButton.get(), !isShow);
-  SetShown(InfoButton.get(), !isShow);
+  SetShown(InfoPanel, isShow);
+  if (Text* view = EngineForceView.get()) view->gameObject()->SetActive(!isShow);
+  SetShown(RestartButton, !isShow);
+  SetShown(InfoButton, !isShow);
 }
 
 void UIGameController::RestartGame() { SceneManager::LoadScene("Main"); }
