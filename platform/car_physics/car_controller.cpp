@@ -39,7 +39,7 @@ void CarController::SetInputs(float throttle, float steering, bool handbrake) {
 }
 
 float CarController::ForwardSpeed() const {
-  const Rigidbody* body = GetComponent<Rigidbody>();
+  const Rigidbody* body = GetComponentInParent<Rigidbody>();
   return body ? Vector3::Dot(body->velocity(), transform()->forward()) : 0.0f;
 }
 

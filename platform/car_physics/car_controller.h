@@ -1,6 +1,6 @@
 #pragma once
 // The car-physics package's car controller: one per drivable car, on the
-// object that carries the car's Rigidbody. It holds the driver's inputs and
+// object that carries the car's Rigidbody (or below it). It holds the driver's inputs and
 // the car's build; CarPhysicsSystem turns them into wheel forces at every
 // fixed step (car_dynamics.h).
 //

@@ -16,7 +16,7 @@ void CarPhysicsSystem::Run(FrameSlot) {
   for (const Ref<CarController>& ref : cars_) {
     CarController* car = ref.get();
     if (!car || !car->gameObject()->activeInHierarchy()) continue;
-    Rigidbody* body = car->GetComponent<Rigidbody>();
+    Rigidbody* body = car->GetComponentInParent<Rigidbody>();
     if (!body || !body->enabled() || body->isKinematic) continue;
     car->ApplyParkedRule();
     StepCar(*car, *body, dt);

@@ -2,7 +2,7 @@
 // The cars' wheels at every fixed step (FrameSlot::FixedStep, before the
 // physics simulation): each car controller on an active object, enabled or
 // not, gets its suspension, drive, brake and tyre forces (car_dynamics.h).
-// A car without a dynamic Rigidbody on its object is left alone.
+// A car without a dynamic Rigidbody on its object (or a parent) is left alone.
 #include <vector>
 #include "platform/engine/object.h"
 #include "platform/engine/world.h"

@@ -59,6 +59,10 @@ TEST_F(VehiclesTest, TheKeysSpawnOneCarAFrameTheLowestKeyWinningAndReportNothing
   EXPECT_EQ(Spawner()->currentCarIndex, 2);
   Click("CarSpawner", "SpawnCar");  // the plain spawn button places car 2 again
   EXPECT_EQ(Cars().size(), 3u);
+  Spawner()->SetSelectedCar(41);
+  Spawner()->SetSelectedCar(42);  // off the list: ignored
+  Spawner()->SetSelectedCar(-1);
+  EXPECT_EQ(Spawner()->currentCarIndex, 41);
   for (const std::string& e : Events()) EXPECT_EQ(e.rfind("spawn_", 0), std::string::npos) << e;
 }
 
