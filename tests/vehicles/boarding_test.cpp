@@ -143,6 +143,15 @@ TEST_F(BoardingTest, ACarWithoutAControllerOrAMissingPlayerLeavesThePlayerOnFoot
   EXPECT_FALSE(Boarding()->IsPlayerInCar());
   EXPECT_TRUE(PlayerObject()->activeSelf());
   EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "The car 'Crate' has no car controller"));
+  // The car is gone while the player drives it: F puts the player down where it got in.
+  GameObject* gone = CarAt({-24, 0, -5});
+  Boarding()->EnterCar(gone);
+  ASSERT_TRUE(Boarding()->IsPlayerInCar());
+  world().DestroyImmediate(gone);
+  Key("F");
+  EXPECT_FALSE(Boarding()->IsPlayerInCar());
+  EXPECT_TRUE(PlayerObject()->activeSelf());
+  EXPECT_LT(Vector3::Distance(Player()->position(), {-25, 0, -5}), 1e-3f);
   // Without a player object there is nobody to find a car for.
   CarAt({-24, 0, -5});
   Boarding()->playerObject = nullptr;

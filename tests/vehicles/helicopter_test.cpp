@@ -120,6 +120,19 @@ TEST_F(HelicopterTest, ReleasedInputStepsBackTowardRestAndSwingsAroundItByLessTh
   }
 }
 
+TEST_F(HelicopterTest, TheMoveInputIsReachedByNameButIsNoCopyDataAndANaNGoesBackToRest) {
+  HelicopterController* heli = HeliAt({-30, 40, 10}, true);
+  Move(heli) = {0.5f, -0.25f};
+  GameObject* copy = engine::Instantiate(heli->gameObject(), Vector3(30, 40, 10), engine::Quaternion::identity());
+  EXPECT_EQ(Move(copy->GetComponent<HelicopterController>()), engine::Vector2(0, 0));
+  EXPECT_EQ(Move(heli), engine::Vector2(0.5f, -0.25f));
+  // What a bot might write: not a number.
+  Move(heli) = {std::numeric_limits<float>::quiet_NaN(), 1};
+  Steps(1);
+  EXPECT_EQ(Move(heli), engine::Vector2(0, 0));
+  EXPECT_TRUE(std::isfinite(heli->transform()->position().y));
+}
+
 TEST_F(HelicopterTest, LiftFadesWithHeightAndAnEffectiveHeightOfZeroStillGivesANumber) {
   struct Case {
     float height, effectiveHeight;
