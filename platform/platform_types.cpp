@@ -5,7 +5,9 @@
 #include "platform/engine/transform.h"
 #include "platform/engine/type_registry.h"
 #include "platform/input/register_types.h"
+#include "platform/navigation/register_types.h"
 #include "platform/physics/register_types.h"
+#include "platform/render/register_types.h"
 #include "platform/traffic/register_types.h"
 #include "platform/ui/register_types.h"
 
@@ -17,9 +19,11 @@ void RegisterPlatformTypes() {
     RegisterUiTypes();
     RegisterAudioTypes();
     RegisterPhysicsTypes();
+    RegisterRenderTypes();
     RegisterTrafficTypes();
     RegisterAnimationTypes();
     RegisterInputTypes();
+    RegisterNavigationTypes();
     return true;
   }();
   (void)done;
