@@ -2,8 +2,10 @@
 
 #include "multiplayer/bot_body_parts.h"
 #include "multiplayer/fake_player_ai.h"
+#include "platform/car_physics/car_controller.h"
 #include "platform/engine/debug.h"
 #include "platform/physics/rigidbody.h"
+#include "vehicles/helicopter/helicopter_controller.h"
 
 namespace game {
 
@@ -59,15 +61,22 @@ void AIPrefabSetupHelper::SetupWalkingPrefab(GameObject& go) {
 }
 
 void AIPrefabSetupHelper::SetupDrivingPrefab(GameObject& go) {
-  Debug::LogWarning("No car controller found on " + go.name() +
-                        ". Make sure your car prefab has the car controller component.",
-                    this);
+  CarController* car = go.GetComponentInChildren<CarController>();  // its own first
+  if (!car) {
+    Debug::LogWarning("No CarController found on " + go.name() +
+                          ". Make sure your car prefab has the car controller component.",
+                      this);
+    return;
+  }
+  car->canControl = false;
 }
 
 void AIPrefabSetupHelper::SetupHelicopterPrefab(GameObject& go) {
-  Debug::LogWarning("No HelicopterController found on " + go.name() +
-                        ". Make sure your helicopter prefab has the helicopter controller component.",
-                    this);
+  if (!go.GetComponentInChildren<HelicopterController>()) {
+    Debug::LogWarning("No HelicopterController found on " + go.name() +
+                          ". Make sure your helicopter prefab has the helicopter controller component.",
+                      this);
+  }
   if (!go.GetComponent<Rigidbody>()) go.AddComponent<Rigidbody>()->mass = kHelicopterMass;
 }
 

@@ -4,6 +4,7 @@
 #include "level/game_manager.h"
 #include "multiplayer/fake_player_ai.h"
 #include "multiplayer/finite_fields.h"
+#include "multiplayer/helicopter_hold.h"
 #include "multiplayer/memory_cap.h"
 #include "multiplayer/multiplayer_hud.h"
 #include "platform/core/random.h"
@@ -239,7 +240,14 @@ Routine FakeMultiplayerManager::SetupHelicopterAfterSpawn(Ref<GameObject> helico
   co_await NextFrame{};
   GameObject* go = helicopter.get();
   if (!go) co_return;
-  (void)spawnPosition;
+  HelicopterController* heli = go->GetComponentInChildren<HelicopterController>();  // its own first
+  if (!heli) co_return;
+  go->transform()->SetPosition(spawnPosition);
+  HelicopterHold::Hover(*heli);
+  if (Rigidbody* model = heli->HelicopterModel.get()) {
+    HelicopterHold::Steady(*model);
+    HelicopterHold::PlaceAtRest(*model, spawnPosition);
+  }
 }
 
 }  // namespace game

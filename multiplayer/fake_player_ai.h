@@ -6,6 +6,7 @@
 #include <string>
 #include "multiplayer/player_type.h"
 #include "platform/animation/animator.h"
+#include "platform/car_physics/car_controller.h"
 #include "platform/core/math.h"
 #include "platform/engine/component.h"
 #include "platform/engine/layers.h"
@@ -14,6 +15,7 @@
 #include "platform/navigation/nav_mesh_agent.h"
 #include "platform/physics/character_controller.h"
 #include "platform/physics/rigidbody.h"
+#include "vehicles/helicopter/helicopter_controller.h"
 
 namespace game {
 using namespace engine;
@@ -90,6 +92,8 @@ class FakePlayerAI : public Component {
   Vector3 targetPosition;
   float timer = 0;
   bool isGrounded = true;
+  Ref<CarController> carController;
+  Ref<HelicopterController> heliController;
   bool isFlying = false;
   Vector3 flyTarget;
   Ref<PlayerNameTag> nameTag;

@@ -2,6 +2,7 @@
 // The label above a bot: its name on a small world-space canvas that
 // follows the bot, turns to the camera about the vertical and keeps a
 // readable size at any distance.
+#include "platform/camera/camera.h"
 #include "platform/engine/component.h"
 #include "platform/engine/transform.h"
 #include "platform/engine/type_registry.h"
@@ -18,11 +19,13 @@ class PlayerNameTag : public Component {
 
   Ref<Transform> targetTransform;  // the bot followed
   Ref<Text> nameText;              // kept for reference; the tag never changes it
+  Ref<Camera> mainCamera;          // found on the tag's first frame
 
   void Initialize(Transform* target, Text* text);
   // Places, turns and scales the tag; called by the tag each frame and again by its bot.
   void UpdatePosition();
 
+  void Start() override;
   void Update() override { UpdatePosition(); }
 };
 
