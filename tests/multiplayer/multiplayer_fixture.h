@@ -6,14 +6,13 @@
 #include <memory>
 #include <string>
 #include <vector>
-#include "app/game_types.h"
 #include "multiplayer/fake_multiplayer_manager.h"
 #include "multiplayer/fake_player_ai.h"
 #include "multiplayer/multiplayer_hud.h"
 #include "platform/core/json.h"
 #include "platform/core/random.h"
 #include "platform/engine/world.h"
-#include "tests/support/game_scene_fixture.h"
+#include "tests/support/gameplay_fixture.h"
 
 namespace multiplayer_tests {
 
@@ -38,20 +37,15 @@ class FixedRandom : public engine::RandomSource {
   uint32_t value_;
 };
 
-class MultiplayerTest : public testing_support::GameSceneTest {
+class MultiplayerTest : public testing_support::GameplayTest {
  protected:
   void SetUp() override {
-    GameSceneTest::SetUp();
-    game::RegisterGameTypes();
-    QuickAnalytics();
+    GameplayTest::SetUp();
     engine::Random::InitState(17);
   }
   void TearDown() override {
     engine::Random::SetSource(nullptr);
-    for (const engine::LogEntry& e : log.Entries()) {
-      if (e.level == engine::LogLevel::Error) ADD_FAILURE() << e.message;
-    }
-    GameSceneTest::TearDown();
+    GameplayTest::TearDown();
   }
 
   // Builds the arena: `managerFields` are the manager's scene fields (JSON
