@@ -24,7 +24,6 @@ constexpr float kValidityRayLength = 10;
 constexpr float kReplacementMinDelay = 1, kReplacementMaxDelay = 3;
 constexpr float kReplacementScatter = 10;
 
-bool Finite(Vector3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
 float HelicopterHeight(const Transform& player) {
   return player.position().y + Random::Range(kHelicopterMinHeight, kHelicopterMaxHeight);
@@ -65,6 +64,7 @@ void FakeMultiplayerManager::Awake() {
 }
 
 void FakeMultiplayerManager::Start() {
+  if (!IsTheManager()) return;
   KeepFinite({{"minSpawnDistance", &minSpawnDistance, 10},
               {"maxSpawnDistance", &maxSpawnDistance, 50},
               {"spawnInterval", &spawnInterval, 2},
@@ -91,6 +91,7 @@ void FakeMultiplayerManager::AdjustMaxPlayersByRAM() {
 }
 
 void FakeMultiplayerManager::Update() {
+  if (!IsTheManager()) return;
   // The loop's first cycle comes at the first update rather than at the first
   // frame's start: every first-frame step of the scene has run by then, so in
   // single play the gameplay manager has switched this root off before a bot
@@ -100,6 +101,7 @@ void FakeMultiplayerManager::Update() {
 }
 
 void FakeMultiplayerManager::LateUpdate() {
+  if (!IsTheManager()) return;
   // Counted once the frame's spawns (in the routine step) and expiries (in
   // the bots' updates) are done, so the counter shows the bots on screen.
   if (MultiplayerHUD* hud = MultiplayerHUD::Instance.get()) hud->UpdatePlayerCount(GetActivePlayerCount());
@@ -166,7 +168,7 @@ std::string FakeMultiplayerManager::GetRandomUniqueName() { return DrawBotName(p
 
 void FakeMultiplayerManager::SpawnBot(PlayerType type, const GameObject& prefab, Vector3 position) {
   // A player standing at a point that is not a number gives none either.
-  if (!Finite(position)) return;
+  if (!IsFinite(position)) return;
   GameObject* go = Instantiate(&prefab, position, Quaternion::identity());
   FakePlayerAI* bot = go->GetComponent<FakePlayerAI>();
   if (!bot) bot = go->AddComponent<FakePlayerAI>();

@@ -73,6 +73,9 @@ class FakeMultiplayerManager : public Component {
   void SpawnBot(PlayerType type, const GameObject& prefab, Vector3 position);
   // On the ground under (x, z) as a ray from `fromHeight` down 100 units finds it, else at `height`.
   static Vector3 GroundPoint(float x, float z, float fromHeight, float height);
+  // A second manager removes itself on waking, but its object lives to the
+  // end of that frame: it must not start, spawn or count meanwhile.
+  bool IsTheManager() const { return Instance.get() == this; }
   bool HasRoom() const { return static_cast<int>(activePlayers.size()) < maxPlayers; }
 
   std::vector<Ref<FakePlayerAI>> activePlayers;

@@ -1,6 +1,7 @@
 #include "multiplayer/fake_player_ai.h"
 
 #include <algorithm>
+#include <cmath>
 #include "multiplayer/bot_body_parts.h"
 #include "multiplayer/fake_multiplayer_manager.h"
 #include "multiplayer/finite_fields.h"
@@ -76,7 +77,9 @@ void FakePlayerAI::SanitiseFields() {
 }
 
 void FakePlayerAI::Update() {
-  if (!realPlayer) return;
+  // A player that is gone, or stands at a point that is not a number, leaves the bot inert.
+  const Transform* player = realPlayer.get();
+  if (!player || !IsFinite(player->position())) return;
   if (!isExpired && ReachedEnd(Time::timeAsDouble() - spawnTime, lifetime)) {
     isExpired = true;
     DespawnPlayer();

@@ -1,6 +1,7 @@
 // The bot manager: the memory cap, the kind draw, names, the distance sweep,
 // and the manager's place beside level play.
 #include <cmath>
+#include <limits>
 #include <regex>
 #include <set>
 #include "multiplayer/memory_cap.h"
@@ -220,16 +221,48 @@ TEST_F(MultiplayerTest, InSinglePlayNoBotAppearsWhereverTheRootStandsInTheScene)
 }
 
 TEST_F(MultiplayerTest, ASecondManagerRemovesItselfAndTheFirstRunsOn) {
-  FakeMultiplayerManager* first =
-      Arena(R"("autoAdjustByRAM": false, "maxPlayers": 2, "spawnInterval": 0, "walkingPlayerChance": 1, "playerCharacterPrefabs": ["Templates/Walker"])");
-  world().BuildObjects(engine::ParseJson(R"({"objects": [{"name": "Second", "components": [
-      {"type": "FakeMultiplayerManager"}]}]})"),
+  FakeMultiplayerManager* first = Arena(
+      R"("autoAdjustByRAM": false, "maxPlayers": 2, "spawnInterval": 0, "walkingPlayerChance": 1, "playerCharacterPrefabs": ["Templates/Walker"])");
+  // A second one with templates of its own: in the frame it lives it must neither log its cap nor spawn.
+  world().BuildObjects(engine::ParseJson(std::string(R"({"objects": [{"name": "Second", "components": [
+      {"type": "FakeMultiplayerManager", "player": "Player2", "walkingPlayerChance": 1, "spawnInterval": 0,
+       "playerCharacterPrefabs": ["Templates2/Walker"]}]}, {"name": "Player2"},
+      {"name": "Templates2", "active": false, "children": [)") + kStandingWalker + "]}]}"),
                        "second");
   Frames(5);
   EXPECT_EQ(FakeMultiplayerManager::Instance.get(), first);
   EXPECT_EQ(world().FindByPath("Second"), nullptr);
   EXPECT_EQ(engine::FindObjectsOfType<FakeMultiplayerManager>().size(), 1u);
   EXPECT_EQ(Bots().size(), 2u);
+  EXPECT_EQ(log.Count("[FakeMultiplayer] "), 0u);  // the first one has no memory tier
+}
+
+TEST_F(MultiplayerTest, NumbersThatAreNotNumbersFallBackAndAPlayerNowhereLeavesTheBotsStanding) {
+  FakeMultiplayerManager* manager = Arena(
+      R"("autoAdjustByRAM": false, "maxPlayers": 3, "walkingPlayerChance": 1, "playerCharacterPrefabs": ["Templates/Walker"])",
+      R"({"name": "Walker", "components": [{"type": "FakePlayerAI", "movementMethod": 3, "wanderTimer": 1}]})");
+  const float nan = std::numeric_limits<float>::quiet_NaN(), inf = std::numeric_limits<float>::infinity();
+  manager->spawnInterval = nan;
+  manager->maxSpawnDistance = inf;
+  manager->walkingPlayerChance = nan;  // back to 0.4: some draws are other kinds, which have no templates
+  At("Templates/Walker")->GetComponent<FakePlayerAI>()->walkSpeed = nan;
+  Seconds(20);
+  for (const char* field : {"spawnInterval", "maxSpawnDistance", "walkingPlayerChance"}) {
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, std::string(field) + " is not a finite number"));
+  }
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "walkSpeed is not a finite number; using 3"));
+  ASSERT_FALSE(Bots().empty());
+  for (const FakePlayerAI* b : Bots()) {
+    EXPECT_EQ(b->walkSpeed, 3);
+    EXPECT_LE(Vector3::Distance(b->transform()->position(), Vector3::zero()), 50.0f + 30 + 1);
+  }
+  // The player lost somewhere that is not a number: nothing spawns and no bot moves.
+  const size_t before = Bots().size();
+  const Vector3 at = Bots()[0]->transform()->position();
+  Player()->SetPosition({nan, 0, 0});
+  Seconds(10);
+  EXPECT_EQ(Bots().size(), before);
+  EXPECT_EQ(Bots()[0]->transform()->position(), at);
 }
 
 }  // namespace
