@@ -10,7 +10,6 @@
 namespace game {
 
 namespace {
-constexpr float kWalkerDrag = 5;
 constexpr float kHelicopterMass = 1000;
 constexpr float kFlyerDrag = 2;
 }  // namespace
@@ -49,11 +48,7 @@ void AIPrefabSetupHelper::SetupWalkingPrefab(GameObject& go) {
       if (!go.GetComponent<CharacterController>()) BotBody::Shape(*go.AddComponent<CharacterController>());
       break;
     case MovementMethod::SimplePhysics:
-      if (!go.GetComponent<Rigidbody>()) {
-        auto* body = go.AddComponent<Rigidbody>();
-        body->constraints = RigidbodyConstraints::FreezeRotation;
-        body->drag = kWalkerDrag;
-      }
+      if (!go.GetComponent<Rigidbody>()) BotBody::ShapeWalker(*go.AddComponent<Rigidbody>());
       break;
     case MovementMethod::NavMesh: break;  // the bot adds its agent at run time
   }

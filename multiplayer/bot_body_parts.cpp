@@ -18,4 +18,10 @@ void Shape(engine::CharacterController& controller) {
   controller.center = kCentre;
 }
 
+void ShapeWalker(engine::Rigidbody& body) {
+  constexpr float kWalkerDrag = 5;
+  body.constraints = engine::RigidbodyConstraints::FreezeRotation;
+  body.drag = kWalkerDrag;
+}
+
 }  // namespace game::BotBody

@@ -4,6 +4,7 @@
 #include "platform/engine/game_object.h"
 #include "platform/physics/capsule_collider.h"
 #include "platform/physics/character_controller.h"
+#include "platform/physics/rigidbody.h"
 
 namespace game::BotBody {
 
@@ -15,5 +16,7 @@ inline constexpr engine::Vector3 kCentre{0, 1, 0};
 bool HasCollider(const engine::GameObject& go);
 engine::CapsuleCollider* AddCapsule(engine::GameObject& go, engine::Vector3 centre = kCentre);
 void Shape(engine::CharacterController& controller);
+// A physics walker's body: upright (no turning by the simulation) and slowed by drag 5.
+void ShapeWalker(engine::Rigidbody& body);
 
 }  // namespace game::BotBody

@@ -16,7 +16,6 @@ namespace game {
 namespace {
 constexpr float kAgentAcceleration = 2;
 constexpr float kAgentAngularSpeed = 120;
-constexpr float kWalkerDrag = 5;
 constexpr float kWalkerMass = 1;
 }  // namespace
 
@@ -130,10 +129,8 @@ void FakePlayerAI::SetupSimplePhysicsAI() {
     rb = GetComponent<Rigidbody>();
     if (!rb) rb = gameObject()->AddComponent<Rigidbody>();
   }
-  Rigidbody* body = rb.get();
-  body->constraints = RigidbodyConstraints::FreezeRotation;
-  body->drag = kWalkerDrag;
-  body->mass = kWalkerMass;
+  BotBody::ShapeWalker(*rb);
+  rb->mass = kWalkerMass;
 }
 
 void FakePlayerAI::SetupCharacterControllerAI() {
