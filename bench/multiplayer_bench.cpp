@@ -7,7 +7,6 @@
 #include <ctime>
 #include "app/game_types.h"
 #include "multiplayer/fake_multiplayer_manager.h"
-#include "multiplayer/fake_player_ai.h"
 #include "platform/core/files.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"

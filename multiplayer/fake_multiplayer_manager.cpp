@@ -65,13 +65,13 @@ void FakeMultiplayerManager::Awake() {
 
 void FakeMultiplayerManager::Start() {
   if (!IsTheManager()) return;
-  KeepFinite({{"minSpawnDistance", &minSpawnDistance, 10},
-              {"maxSpawnDistance", &maxSpawnDistance, 50},
-              {"spawnInterval", &spawnInterval, 2},
-              {"despawnDistance", &despawnDistance, 100},
-              {"walkingPlayerChance", &walkingPlayerChance, 0.4f},
-              {"drivingPlayerChance", &drivingPlayerChance, 0.35f},
-              {"helicopterPlayerChance", &helicopterPlayerChance, 0.15f}},
+  KeepFinite({{"minSpawnDistance", &minSpawnDistance, Defaults::minSpawnDistance},
+              {"maxSpawnDistance", &maxSpawnDistance, Defaults::maxSpawnDistance},
+              {"spawnInterval", &spawnInterval, Defaults::spawnInterval},
+              {"despawnDistance", &despawnDistance, Defaults::despawnDistance},
+              {"walkingPlayerChance", &walkingPlayerChance, Defaults::walkingPlayerChance},
+              {"drivingPlayerChance", &drivingPlayerChance, Defaults::drivingPlayerChance},
+              {"helicopterPlayerChance", &helicopterPlayerChance, Defaults::helicopterPlayerChance}},
              this);
   if (!player) {
     if (GameManager* level = GameManager::instance.get()) player = level->player;

@@ -23,6 +23,12 @@ class FakeMultiplayerManager : public Component {
  public:
   static void Describe(TypeBuilder<FakeMultiplayerManager>& t);
 
+  // What a new manager has, and what a field that is not a number goes back to.
+  struct Defaults {
+    static constexpr float minSpawnDistance = 10, maxSpawnDistance = 50, spawnInterval = 2, despawnDistance = 100;
+    static constexpr float walkingPlayerChance = 0.4f, drivingPlayerChance = 0.35f, helicopterPlayerChance = 0.15f;
+  };
+
   // The first manager that woke; a later one removes itself.
   static inline Ref<FakeMultiplayerManager> Instance;
 
@@ -34,13 +40,13 @@ class FakeMultiplayerManager : public Component {
   int maxPlayers = 25;
   bool autoAdjustByRAM = true;
   float spawnRadius = 50;  // read by nothing
-  float minSpawnDistance = 10;
-  float maxSpawnDistance = 50;
-  float spawnInterval = 2;  // game seconds between spawn attempts
-  float despawnDistance = 100;
-  float walkingPlayerChance = 0.4f;
-  float drivingPlayerChance = 0.35f;
-  float helicopterPlayerChance = 0.15f;
+  float minSpawnDistance = Defaults::minSpawnDistance;
+  float maxSpawnDistance = Defaults::maxSpawnDistance;
+  float spawnInterval = Defaults::spawnInterval;  // game seconds between spawn attempts
+  float despawnDistance = Defaults::despawnDistance;
+  float walkingPlayerChance = Defaults::walkingPlayerChance;
+  float drivingPlayerChance = Defaults::drivingPlayerChance;
+  float helicopterPlayerChance = Defaults::helicopterPlayerChance;
   float flyingPlayerChance = 0.1f;  // shown beside the others; the draw leaves the flyers what they leave
   std::vector<std::string> playerNames = DefaultBotNames();
 

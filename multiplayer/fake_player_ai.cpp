@@ -62,16 +62,16 @@ void FakePlayerAI::Start() {
 }
 
 void FakePlayerAI::SanitiseFields() {
-  KeepFinite({{"walkSpeed", &walkSpeed, 3},
-              {"rotationSpeed", &rotationSpeed, 5},
-              {"wanderRadius", &wanderRadius, 30},
-              {"wanderTimer", &wanderTimer, 5},
-              {"groundCheckDistance", &groundCheckDistance, 1.5f},
-              {"flySpeed", &flySpeed, 10},
-              {"flyHeight", &flyHeight, 20},
-              {"flyRadius", &flyRadius, 40},
-              {"minLifetime", &minLifetime, 60},
-              {"maxLifetime", &maxLifetime, 120}},
+  KeepFinite({{"walkSpeed", &walkSpeed, Defaults::walkSpeed},
+              {"rotationSpeed", &rotationSpeed, Defaults::rotationSpeed},
+              {"wanderRadius", &wanderRadius, Defaults::wanderRadius},
+              {"wanderTimer", &wanderTimer, Defaults::wanderTimer},
+              {"groundCheckDistance", &groundCheckDistance, Defaults::groundCheckDistance},
+              {"flySpeed", &flySpeed, Defaults::flySpeed},
+              {"flyHeight", &flyHeight, Defaults::flyHeight},
+              {"flyRadius", &flyRadius, Defaults::flyRadius},
+              {"minLifetime", &minLifetime, Defaults::minLifetime},
+              {"maxLifetime", &maxLifetime, Defaults::maxLifetime}},
              this);
 }
 

@@ -26,22 +26,29 @@ class FakePlayerAI : public Component {
  public:
   static void Describe(TypeBuilder<FakePlayerAI>& t);
 
+  // What a new bot has, and what a field that is not a number goes back to.
+  struct Defaults {
+    static constexpr float walkSpeed = 3, rotationSpeed = 5, wanderRadius = 30, wanderTimer = 5;
+    static constexpr float groundCheckDistance = 1.5f, flySpeed = 10, flyHeight = 20, flyRadius = 40;
+    static constexpr float minLifetime = 60, maxLifetime = 120;
+  };
+
   // Editor-visible; a bot template may set them.
   PlayerType playerType = PlayerType::Walking;
   std::string playerName;
   Ref<Transform> realPlayer;
-  float walkSpeed = 3;      // units a second; also the navigation agent's speed
-  float rotationSpeed = 5;  // turn rate factor of the walking steps
-  float wanderRadius = 30;  // walking targets lie within this of the player
-  float wanderTimer = 5;    // seconds between walking target draws
+  float walkSpeed = Defaults::walkSpeed;  // units a second; also the navigation agent's speed
+  float rotationSpeed = Defaults::rotationSpeed;  // turn rate factor of the walking steps
+  float wanderRadius = Defaults::wanderRadius;  // walking targets lie within this of the player
+  float wanderTimer = Defaults::wanderTimer;  // seconds between walking target draws
   MovementMethod movementMethod = MovementMethod::SimplePhysics;
-  float groundCheckDistance = 1.5f;
+  float groundCheckDistance = Defaults::groundCheckDistance;
   int groundLayer = LayerMask::kAllLayers;  // what the walking rays take for ground
-  float flySpeed = 10;
-  float flyHeight = 20;  // flying targets' height above the player
-  float flyRadius = 40;
-  float minLifetime = 60;
-  float maxLifetime = 120;
+  float flySpeed = Defaults::flySpeed;
+  float flyHeight = Defaults::flyHeight;  // flying targets' height above the player
+  float flyRadius = Defaults::flyRadius;
+  float minLifetime = Defaults::minLifetime;
+  float maxLifetime = Defaults::maxLifetime;
 
   // Called by the manager right after it copies the template, before the first frame.
   void Initialize(PlayerType type, std::string name, Transform* realPlayerRef);
