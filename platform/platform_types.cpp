@@ -2,6 +2,7 @@
 
 #include "platform/animation/register_types.h"
 #include "platform/audio/register_types.h"
+#include "platform/camera/register_types.h"
 #include "platform/engine/transform.h"
 #include "platform/engine/type_registry.h"
 #include "platform/input/register_types.h"
@@ -20,6 +21,7 @@ void RegisterPlatformTypes() {
     RegisterTrafficTypes();
     RegisterAnimationTypes();
     RegisterInputTypes();
+    RegisterCameraTypes();
     return true;
   }();
   (void)done;
