@@ -6,6 +6,7 @@
 //   frames 10                         run this many frames
 //   press Jump                        an input name or key, down this frame, up the next
 //   hold Vertical 1                   hold an axis (value) or button until released
+//   hold "Mouse X" -0.5               a name with blanks goes in double quotes
 //   release Vertical
 //   click CanvasMenu.PoliceMode       the first active, interactable button bound to this method
 //   click LevelSelection.PressLevel 3 ... bound to this method with this argument

@@ -33,12 +33,28 @@ const std::map<std::string, Shape>& Shapes() {
 
 bool IsNumber(const std::string& s) { return script_numbers::Number(s).has_value(); }
 
-std::vector<std::string> Split(const std::string& line) {
-  std::vector<std::string> words;
-  std::istringstream in(line);
-  std::string w;
-  while (in >> w) words.push_back(w);
-  return words;
+// Words split at blanks; a word in double quotes may hold blanks ("Mouse X").
+// False when a quote is left open.
+bool Split(const std::string& line, std::vector<std::string>& words) {
+  size_t i = 0;
+  const auto blank = [&](size_t at) { return line[at] == ' ' || line[at] == '\t' || line[at] == '\r'; };
+  while (i < line.size()) {
+    if (blank(i)) {
+      ++i;
+      continue;
+    }
+    std::string w;
+    if (line[i] == '"') {
+      const size_t close = line.find('"', i + 1);
+      if (close == std::string::npos) return false;
+      w = line.substr(i + 1, close - i - 1);
+      i = close + 1;
+    } else {
+      while (i < line.size() && !blank(i)) w += line[i++];
+    }
+    words.push_back(std::move(w));
+  }
+  return true;
 }
 
 void Check(const ScriptStep& s, const std::string& file) {
@@ -93,7 +109,10 @@ Script ParseScript(const std::string& text, const std::string& fileLabel) {
   while (std::getline(in, line)) {
     ++number;
     if (auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);
-    std::vector<std::string> words = Split(line);
+    std::vector<std::string> words;
+    if (!Split(line, words)) {
+      throw ScriptError(fileLabel + ":" + std::to_string(number) + ": a quoted name is not closed: " + line);
+    }
     if (words.empty()) continue;
     ScriptStep step;
     step.line = number;

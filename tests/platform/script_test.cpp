@@ -3,6 +3,7 @@
 #include <sstream>
 #include "platform/core/json.h"
 #include "platform/headless/script.h"
+#include "platform/input/touch_input.h"
 #include "platform/prefs/player_prefs.h"
 #include "platform/ui/register_types.h"
 #include "tests/platform/probe_components.h"
@@ -26,6 +27,8 @@ TEST(ScriptParseTest, MalformedLinesAreRefusedWithTheirLine) {
       {"set memory 99999999999\n", "expected: set memory MB"},
       {"move Player 1 2\n", "expected: move OBJECT X Y Z"},
       {"print colour X\n", "cannot print 'colour'"},
+      {"hold \"Mouse X 1\n", "t.txt:1: a quoted name is not closed"},
+      {"hold \"Mouse\" \"X\" 1\n", "expected: hold NAME [VALUE]"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
@@ -36,10 +39,12 @@ TEST(ScriptParseTest, MalformedLinesAreRefusedWithTheirLine) {
       EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
     }
   }
-  Script s = ParseScript("wait 1.5   # a comment\n\n  press Jump\nexpect text A/B two words\n", "t.txt");
-  ASSERT_EQ(s.steps.size(), 3u);
+  Script s = ParseScript("wait 1.5   # a comment\n\n  press Jump\nexpect text A/B two words\nhold \"Mouse X\" -0.5\n",
+                         "t.txt");
+  ASSERT_EQ(s.steps.size(), 4u);
   EXPECT_EQ(s.steps[1].line, 3);
   EXPECT_EQ(s.steps[1].text, "press Jump");
+  EXPECT_EQ(s.steps[3].args, (std::vector<std::string>{"Mouse X", "-0.5"}));
 }
 
 class ScriptRunTest : public testing_support::EngineTest {
@@ -92,6 +97,14 @@ TEST_F(ScriptRunTest, PrintsExpectsAndSettings) {
   out.str("");
   EXPECT_EQ(Run("expect text Canvas/Label hello\nexpect active Canvas/Target false\n"), 2);
   EXPECT_NE(out.str().find("got 'hello world', wanted 'hello'"), std::string::npos);
+}
+
+TEST_F(ScriptRunTest, AQuotedNameReachesTheInputOfThatName) {
+  TouchInput::RegisterAxis("Mouse X");
+  EXPECT_EQ(Run("hold \"Mouse X\" -0.5\nframes 1\n"), 0);
+  EXPECT_EQ(TouchInput::GetAxis("Mouse X"), -0.5f);
+  EXPECT_EQ(Run("release \"Mouse X\"\nframes 1\n"), 0);
+  EXPECT_EQ(TouchInput::GetAxis("Mouse X"), 0);
 }
 
 }  // namespace
