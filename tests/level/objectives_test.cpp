@@ -2,6 +2,7 @@
 // volumes on the real scene, reached by moving the player.
 #include "level/level_manager.h"
 #include "onfoot/fly_behaviour.h"
+#include "platform/input/input_feed.h"
 #include "level/game_over.h"
 #include "platform/physics/box_collider.h"
 #include "tests/level/level_fixture.h"
@@ -92,7 +93,9 @@ TEST_F(LevelTest, WhileFlyingNoGoalPickUpOrVehicleCounts) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.trigger);
     PlayLevel(c.level);
-    At("Player")->GetComponent<game::FlyBehaviour>()->fly = true;
+    engine::InputFeed::Press("Fly");  // as a player takes off
+    Frames(2);
+    ASSERT_TRUE(At("Player")->GetComponent<game::FlyBehaviour>()->fly);
     MoveTo(c.trigger);
     EXPECT_FALSE(Completed());
     EXPECT_NE(world().FindByPath(c.trigger), nullptr);

@@ -186,5 +186,48 @@ TEST_F(OnFootTest, ThePlayerStandsOnGroundWithinAFifthOfAUnitBelowItsFeet) {
   }
 }
 
+TEST_F(OnFootTest, ABrokenSetUpIsNamedOnceAndNeverFailsAFrame) {
+  errorsExpected = true;
+  struct Case {
+    const char* name;
+    const char* objects;
+    std::vector<const char*> errors;  // each logged exactly once
+  };
+  const Case cases[] = {
+      {"no touch controls",
+       R"({"template": "Player", "name": "Player", "components": [{"type": "BasicBehaviour", "playerCamera": "Cam"}]},
+          {"name": "Cam", "components": [{"type": "ThirdPersonOrbitCam", "player": "Player"}]})",
+       {"no touch axis named 'Horizontal': it reads as 0", "no touch axis named 'Vertical': it reads as 0",
+        "no touch axis named 'Mouse ScrollWheel': it reads as 0"}},
+      {"no camera",
+       R"({"template": "Player", "name": "Player"},
+          {"name": "TouchControls", "components": [{"type": "TouchControls", "axes": ["Horizontal", "Vertical",
+           "Mouse ScrollWheel"]}]})",
+       {"BasicBehaviour: playerCamera carries no orbit camera"}},
+      {"no manager",
+       R"({"name": "Player", "components": [{"type": "Rigidbody"}, {"type": "CapsuleCollider"},
+           {"type": "MoveBehaviour"}, {"type": "FlyBehaviour"}]})",
+       {"MoveBehaviour needs a BasicBehaviour on its object", "FlyBehaviour needs a BasicBehaviour on its object"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    log.Clear();
+    world().BuildObjects(ParseJson(std::string(R"({"objects": [
+      {"name": "Ground", "position": [0, -0.5, 0], "components": [{"type": "BoxCollider", "size": [100, 1, 100]}]},
+      )") + c.objects + "]}"),
+                         "broken set-up");
+    InputFeed::Hold("Vertical", 1);
+    InputFeed::Press("Jump");
+    InputFeed::Press("Fly");
+    Step(60);
+    for (const char* e : c.errors) EXPECT_EQ(log.Count(e), 1u) << e;
+    size_t errors = 0;
+    for (const LogEntry& e : log.Entries()) errors += e.level == LogLevel::Error;
+    EXPECT_EQ(errors, c.errors.size());  // nothing thrown in a frame, nothing else wrong
+    InputFeed::Release("Vertical");
+    ClearScene();
+  }
+}
+
 }  // namespace
 }  // namespace onfoot_tests

@@ -112,6 +112,17 @@ class OnFootTest : public testing_support::GameSceneTest {
   }
 
   void Step(int frames = 1) { world().RunFrames(frames, kFrameSeconds); }
+  // Destroys every object, so that a table's next case can Build afresh.
+  void ClearScene() {
+    std::vector<GameObject*> roots;
+    world().ForEachObject(
+        [&](GameObject* go) {
+          if (!go->transform()->parent()) roots.push_back(go);
+          return true;
+        },
+        true);
+    for (GameObject* go : roots) world().DestroyImmediate(go);
+  }
 
   GameObject* PlayerObject() { return At("Player"); }
   Transform* Player() { return PlayerObject()->transform(); }
