@@ -8,6 +8,7 @@
 #include "platform/core/log.h"
 #include "platform/core/settings.h"
 #include "platform/device/application.h"
+#include "platform/engine/run_clock.h"
 #include "platform/engine/world.h"
 #include "platform/headless/script.h"
 #include "platform/prefs/player_prefs.h"
@@ -53,6 +54,8 @@ int RunSession(const RunOptions& o, std::ostream& out) {
 
   World::Reset();
   ResetPlatformState();
+  // SDK latencies pass with the run's frames, or on the wall clock when frames are paced by it.
+  RunClock::UseWallClock(o.realtime);
   RegisterGameTypes();
   World& world = World::Get();
   world.SetAsyncLoadSeconds(Settings::GetDouble("engine.scene_load_seconds", 0.3));
@@ -79,9 +82,11 @@ int RunSession(const RunOptions& o, std::ostream& out) {
           std::chrono::duration<double>(frameSeconds));
       std::this_thread::sleep_until(nextFrameAt);
     }
-    world.Step(frameSeconds);
     // At full speed the run's clock races ahead of the SDK threads' wall clock:
-    // let their work land between frames, the same frames every run.
+    // let their work land between frames, the same frames every run (also
+    // what a script step asked of them just now).
+    if (!o.realtime) SettleWorkers();
+    world.Step(frameSeconds);
     if (!o.realtime) SettleWorkers();
     ++frames;
   };

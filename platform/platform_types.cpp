@@ -6,7 +6,9 @@
 #include "platform/engine/transform.h"
 #include "platform/engine/type_registry.h"
 #include "platform/input/register_types.h"
+#include "platform/navigation/register_types.h"
 #include "platform/physics/register_types.h"
+#include "platform/render/register_types.h"
 #include "platform/traffic/register_types.h"
 #include "platform/ui/register_types.h"
 
@@ -18,10 +20,12 @@ void RegisterPlatformTypes() {
     RegisterUiTypes();
     RegisterAudioTypes();
     RegisterPhysicsTypes();
+    RegisterRenderTypes();
     RegisterTrafficTypes();
     RegisterAnimationTypes();
     RegisterInputTypes();
     RegisterCameraTypes();
+    RegisterNavigationTypes();
     return true;
   }();
   (void)done;

@@ -51,6 +51,8 @@ class World {
   void RunFor(double seconds, double realDeltaSeconds = 1.0 / 60.0);
   void RunFrames(int frames, double realDeltaSeconds = 1.0 / 60.0);
   bool InFrame() const { return inFrame_; }
+  // Within the OnGUI calls of the frame's interface pass.
+  bool InGuiPass() const { return inGuiPass_; }
 
   // ---- Systems ----
   template <class T>
@@ -109,6 +111,11 @@ class World {
   // ---- Application ----
   void SendApplicationPause(bool paused);
   void SendApplicationQuit();
+  // The app is behind a full-screen ad, as on a phone: from the next frame
+  // on, frames only move the real clock and run the main thread's lifecycle
+  // work (frame_order.h) until it is no longer suspended. Main thread.
+  void SetSuspended(bool suspended) { suspended_ = suspended; }
+  bool Suspended() const { return suspended_; }
 
   // ---- Used by components ----
   RoutineHandle StartRoutine(Component* host, Routine routine);
@@ -154,6 +161,8 @@ class World {
   Scene persistent_;
   double asyncLoadSeconds_ = 0.3;
   bool inFrame_ = false;
+  bool inGuiPass_ = false;
+  bool suspended_ = false;
   std::unordered_map<std::type_index, EngineSystem*> systemsByType_;
 
   template <class T>

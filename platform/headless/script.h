@@ -17,11 +17,14 @@
 //   set timescale 0.5                 the game's time scale
 //   move Player 10 0 5                place an object (a development aid)
 //   print scene                       prints: scene = MainMenu
+//   print gui                         what the last frame's OnGUI drew: gui = texture crosshair (928, 508, 64, 64)
 //   print exists Traffic              prints: exists Traffic = false (once it is destroyed)
 //   print active Canvas/Dialog        prints: active Canvas/Dialog = true
 //   print text Canvas/CoinText        prints: text Canvas/CoinText = 0
 //   print pref Coins                  prints: pref Coins = 500
 //   print position Player             prints: position Player = (10, 0, 5)
+//   print ads                         what the ad SDKs showed, a line each: ads = admob interstitial UNIT at 2.35
+//   print ads interstitial            prints: ads interstitial = 1 (also levelplay:rewarded, one network's)
 //   expect text Canvas/CoinText 500   like print, but an error line when the value differs
 //   quit                              end the run here
 //

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include "platform/headless/script.h"
 #include "platform/headless/script_numbers.h"
+#include "platform/sdk/ad_record.h"
 
 namespace engine {
 
@@ -24,8 +25,11 @@ const std::map<std::string, Shape>& Shapes() {
       {"click", {1, 2, "click Type.Method [ARG] | click PATH"}},
       {"set", {2, 3, "set memory MB | set network none|carrier|lan | set pref KEY VALUE | set timescale X"}},
       {"move", {4, 4, "move OBJECT X Y Z"}},
-      {"print", {1, 2, "print scene | print exists|active|text|position OBJECT | print pref KEY"}},
-      {"expect", {2, 3, "expect scene NAME | expect exists|active|text|position OBJECT VALUE | expect pref KEY VALUE"}},
+      {"print", {1, 2, "print scene | print gui | print exists|active|text|position OBJECT | print pref KEY | print ads [KIND]"}},
+      {"expect",
+       {2, 3,
+        "expect scene NAME | expect gui DRAWN | expect exists|active|text|position OBJECT VALUE | expect pref KEY VALUE | "
+        "expect ads KIND COUNT"}},
       {"quit", {0, 0, "quit"}},
   };
   return shapes;
@@ -65,8 +69,8 @@ void Check(const ScriptStep& s, const std::string& file) {
   if (it == Shapes().end()) fail("unknown step '" + s.verb + "'");
   const Shape& shape = it->second;
   const size_t n = s.args.size();
-  // "expect text" may compare against text with blanks, so it takes the rest of the line.
-  const bool restIsText = (s.verb == "expect" && n >= 1 && s.args[0] == "text");
+  // "expect text" and "expect gui" may compare against text with blanks, so they take the rest of the line.
+  const bool restIsText = (s.verb == "expect" && n >= 1 && (s.args[0] == "text" || s.args[0] == "gui"));
   if (n < shape.min || (n > shape.max && !restIsText)) fail(std::string("expected: ") + shape.usage);
   const std::string& a0 = n > 0 ? s.args[0] : std::string();
   if (s.verb == "wait" && script_numbers::Number(a0).value_or(-1) < 0) fail("the seconds must be a number, 0 or more");
@@ -92,6 +96,16 @@ void Check(const ScriptStep& s, const std::string& file) {
     const size_t extra = s.verb == "expect" ? 1 : 0;
     if (a0 == "scene") {
       if (n != 1 + extra) fail(std::string("expected: ") + shape.usage);
+    } else if (a0 == "gui") {
+      if (s.verb == "print" && n != 1) fail(std::string("expected: ") + shape.usage);
+    } else if (a0 == "ads") {
+      if (s.verb == "expect" && n != 3) fail("expected: expect ads KIND COUNT");
+      if (n >= 2 && !AdRecord::IsFilter(s.args[1]))
+        fail("unknown kind of ad '" + s.args[1] +
+             "' (app_open, interstitial, rewarded, banner, rect_banner or consent_form, with admob: or levelplay: "
+             "in front for one network)");
+      if (s.verb == "expect" && script_numbers::WholeNumber(s.args[2]).value_or(-1) < 0)
+        fail("the count must be a whole number");
     } else if (a0 == "exists" || a0 == "active" || a0 == "text" || a0 == "position" || a0 == "pref") {
       if (n < 2 + extra) fail(std::string("expected: ") + shape.usage);
     } else {

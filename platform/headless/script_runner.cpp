@@ -10,7 +10,9 @@
 #include "platform/headless/script_numbers.h"
 #include "platform/input/input_feed.h"
 #include "platform/prefs/player_prefs.h"
+#include "platform/sdk/ad_record.h"
 #include "platform/ui/button.h"
+#include "platform/ui/gui_pass.h"
 #include "platform/ui/text.h"
 
 namespace engine {
@@ -62,6 +64,14 @@ bool ArgMatches(const Value& bound, const std::string& wanted) {
 bool ReadValue(const std::string& kind, const std::string& target, std::string& value, std::string& error) {
   if (kind == "scene") {
     value = World::Get().ActiveScene()->name();
+    return true;
+  }
+  if (kind == "gui") {
+    value = GuiPass::Describe();
+    return true;
+  }
+  if (kind == "ads") {
+    value = std::to_string(AdRecord::Count(target));
     return true;
   }
   if (kind == "pref") {
@@ -177,9 +187,17 @@ bool ScriptRunner::Do(const ScriptStep& s, std::string& error) {
   if (s.verb == "print" || s.verb == "expect") {
     const std::string& kind = a[0];
     const bool expect = s.verb == "expect";
-    std::string target = kind == "scene" ? std::string() : a[1];
+    if (kind == "ads" && a.size() == 1) {
+      // The whole record, a line a show.
+      const std::vector<ShownAd> shown = AdRecord::All();
+      if (shown.empty()) out_ << "ads = (none)" << std::endl;
+      for (const ShownAd& ad : shown) out_ << "ads = " << ad.Text() << std::endl;
+      return true;
+    }
+    const bool untargeted = kind == "scene" || kind == "gui";
+    std::string target = untargeted ? std::string() : a[1];
     std::string wanted;
-    if (expect) wanted = kind == "scene" ? a[1] : (kind == "text" ? Join(a, 2) : a[2]);
+    if (expect) wanted = kind == "gui" ? Join(a, 1) : kind == "scene" ? a[1] : (kind == "text" ? Join(a, 2) : a[2]);
     std::string value;
     if (!ReadValue(kind, target, value, error)) return false;
     const std::string label = kind + (target.empty() ? "" : " " + target);
@@ -194,6 +212,11 @@ bool ScriptRunner::Do(const ScriptStep& s, std::string& error) {
     return true;
   }
   if (s.verb == "click") {
+    if (World::Get().Suspended()) {
+      // As on a phone: the ad covers the screen until it closes.
+      error = "a full-screen ad covers the game";
+      return false;
+    }
     const std::string& what = a[0];
     const size_t dot = what.find('.');
     const bool byMethod = what.find('/') == std::string::npos && dot != std::string::npos &&

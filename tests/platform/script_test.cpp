@@ -29,6 +29,10 @@ TEST(ScriptParseTest, MalformedLinesAreRefusedWithTheirLine) {
       {"print colour X\n", "cannot print 'colour'"},
       {"hold \"Mouse X 1\n", "t.txt:1: a quoted name is not closed"},
       {"hold \"Mouse\" \"X\" 1\n", "expected: hold NAME [VALUE]"},
+      {"print ads popups\n", "unknown kind of ad 'popups'"},
+      {"expect ads unity:rewarded 1\n", "unknown kind of ad 'unity:rewarded'"},
+      {"expect ads interstitial\n", "expected: expect ads KIND COUNT"},
+      {"expect ads interstitial -1\n", "the count must be a whole number"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
