@@ -37,9 +37,9 @@ const std::map<std::string, Shape>& Shapes() {
 
 bool IsNumber(const std::string& s) { return script_numbers::Number(s).has_value(); }
 
-// Words split at blanks; a word in double quotes may hold blanks ("Mouse X").
-// False when a quote is left open.
-bool Split(const std::string& line, std::vector<std::string>& words) {
+// Words split at blanks; with `quotes`, a word in double quotes may hold
+// blanks ("Mouse X"). False when a quote is left open.
+bool Split(const std::string& line, bool quotes, std::vector<std::string>& words) {
   size_t i = 0;
   const auto blank = [&](size_t at) { return line[at] == ' ' || line[at] == '\t' || line[at] == '\r'; };
   while (i < line.size()) {
@@ -48,7 +48,7 @@ bool Split(const std::string& line, std::vector<std::string>& words) {
       continue;
     }
     std::string w;
-    if (line[i] == '"') {
+    if (quotes && line[i] == '"') {
       const size_t close = line.find('"', i + 1);
       if (close == std::string::npos) return false;
       w = line.substr(i + 1, close - i - 1);
@@ -124,8 +124,14 @@ Script ParseScript(const std::string& text, const std::string& fileLabel) {
     ++number;
     if (auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);
     std::vector<std::string> words;
-    if (!Split(line, words)) {
-      throw ScriptError(fileLabel + ":" + std::to_string(number) + ": a quoted name is not closed: " + line);
+    Split(line, false, words);
+    // Text compared as written keeps its quotes; names may be quoted.
+    const bool restIsText = words.size() > 1 && words[0] == "expect" && (words[1] == "text" || words[1] == "gui");
+    if (!restIsText) {
+      words.clear();
+      if (!Split(line, true, words)) {
+        throw ScriptError(fileLabel + ":" + std::to_string(number) + ": a quoted name is not closed: " + line);
+      }
     }
     if (words.empty()) continue;
     ScriptStep step;
