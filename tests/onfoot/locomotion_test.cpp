@@ -171,5 +171,35 @@ TEST_F(LocomotionTest, AWallTakesTheFrictionAwayWhileItIsTouched) {
   EXPECT_EQ(Friction(), 0.6f);
 }
 
+TEST_F(LocomotionTest, EveryCharactersAvatarFindsItsWholeSkeletonAndItsFeetWalk) {
+  Build();
+  for (const char* avatar : {"Character0", "Character1", "Character2", "PoliceOfficer"}) {
+    SCOPED_TRACE(avatar);
+    Anim()->avatar = Avatar(avatar);
+    Step();
+    for (HumanBodyBones bone : {HumanBodyBones::Hips, HumanBodyBones::Spine, HumanBodyBones::Chest,
+                                HumanBodyBones::Neck, HumanBodyBones::Head, HumanBodyBones::LeftUpperArm,
+                                HumanBodyBones::RightUpperArm, HumanBodyBones::LeftHand, HumanBodyBones::RightHand,
+                                HumanBodyBones::LeftFoot, HumanBodyBones::RightFoot}) {
+      EXPECT_NE(Anim()->GetBoneTransform(bone), nullptr) << HumanBoneName(bone);
+    }
+    // Walking lifts one foot and then the other.
+    Transform* left = Anim()->GetBoneTransform(HumanBodyBones::LeftFoot);
+    Transform* right = Anim()->GetBoneTransform(HumanBodyBones::RightFoot);
+    const float rest = left->position().y - Player()->position().y;
+    InputFeed::Hold("Vertical", 1);
+    float leftHighest = 0, rightHighest = 0;
+    for (int i = 0; i < 60; ++i) {
+      Step();
+      leftHighest = std::max(leftHighest, left->position().y - Player()->position().y - rest);
+      rightHighest = std::max(rightHighest, right->position().y - Player()->position().y - rest);
+    }
+    EXPECT_GT(leftHighest, 0.1f);
+    EXPECT_GT(rightHighest, 0.1f);
+    InputFeed::Release("Vertical");
+    Step(60);
+  }
+}
+
 }  // namespace
 }  // namespace onfoot_tests
