@@ -9,6 +9,7 @@
 #include "platform/core/settings.h"
 #include "platform/device/application.h"
 #include "platform/engine/run_clock.h"
+#include "platform/device/utc_clock.h"
 #include "platform/engine/world.h"
 #include "platform/headless/script.h"
 #include "platform/prefs/player_prefs.h"
@@ -52,12 +53,21 @@ int RunSession(const RunOptions& o, std::ostream& out) {
   }
   PlayerPrefs::Open(DataFolder::File("prefs.json"));
 
+  const int fps = o.framesPerSecond > 0 ? o.framesPerSecond
+                                        : static_cast<int>(Settings::GetDouble("engine.frame_rate", 60));
+  const double frameSeconds = 1.0 / fps;
+  // Made before the first scene loads, so that what it logs is the run's too.
+  ScriptRunner runner(out, frameSeconds);
+  runner.KeepLogFor(script);
+
   World::Reset();
   ResetPlatformState();
   // SDK latencies pass with the run's frames, or on the wall clock when frames are paced by it.
   RunClock::UseWallClock(o.realtime);
   RegisterGameTypes();
   World& world = World::Get();
+  // Dates and timestamps run on the run's clock, from the time the run starts.
+  world.System<UtcClock>().Set(UtcClock::SystemUnixMilliseconds());
   world.SetAsyncLoadSeconds(Settings::GetDouble("engine.scene_load_seconds", 0.3));
   try {
     world.LoadBuildList(ContentFolder::File("build.json"));
@@ -65,15 +75,20 @@ int RunSession(const RunOptions& o, std::ostream& out) {
     Log::Error(e.what());
     return 1;
   }
-  if (world.BuildList().empty() || !world.LoadSceneNow(world.BuildList().front())) {
+  if (!o.scene.empty() && world.BuildIndexOf(world.ResolveSceneName(o.scene)) < 0) {
+    std::string scenes;
+    for (const std::string& name : world.BuildList()) scenes += (scenes.empty() ? "" : ", ") + name;
+    Log::Error("no scene '" + o.scene + "' in the build list (" + scenes + ")");
+    ShutdownPlatform();
+    return 2;
+  }
+  const std::string first = !o.scene.empty() ? o.scene : world.BuildList().empty() ? "" : world.BuildList().front();
+  if (first.empty() || !world.LoadSceneNow(first)) {
     Log::Error("the first scene could not be loaded");
     ShutdownPlatform();
     return 1;
   }
 
-  const int fps = o.framesPerSecond > 0 ? o.framesPerSecond
-                                        : static_cast<int>(Settings::GetDouble("engine.frame_rate", 60));
-  const double frameSeconds = 1.0 / fps;
   long long frames = 0;
   auto nextFrameAt = std::chrono::steady_clock::now();
   auto stepFrame = [&] {
@@ -101,7 +116,6 @@ int RunSession(const RunOptions& o, std::ostream& out) {
   int failures = 0;
   bool quit = false;
   if (!o.scriptPath.empty()) {
-    ScriptRunner runner(out, frameSeconds);
     runner.stepFrame = [&] {
       if (!stop()) stepFrame();
     };

@@ -6,8 +6,9 @@
 //     runs); game delta = real delta x time scale; frame count + 1. Then the
 //     hand-over: work other threads posted to the main thread (the SDK
 //     stand-ins' results, main_thread.h) runs, in the order it was posted.
-//  2. Begin-frame systems (FrameSlot::BeginFrame): input latches this
-//     frame's presses and releases.
+//  2. Begin-frame systems (FrameSlot::BeginFrame): the UTC clock, once
+//     set, advances with the real time; input latches this frame's presses
+//     and releases.
 //  3. Start. Every component that is enabled on an active object and has
 //     not started yet gets Start, in creation order; components made active
 //     by a Start also start in this step.
