@@ -33,7 +33,7 @@ const std::map<std::string, Shape>& Shapes() {
                        "print distance OBJECT OTHER | print ads [KIND]"}},
       {"expect", {2, 6, "expect scene NAME | expect gui DRAWN | expect exists|active|text OBJECT VALUE | "
                         "expect pref KEY VALUE | expect position OBJECT X Y Z [TOLERANCE] | "
-                        "expect field OBJECT Type.field VALUE | expect count Type N | expect count tag TAG N | "
+                        "expect field OBJECT Type.field VALUE [within TOLERANCE] | expect count Type N | expect count tag TAG N | "
                         "expect log TEXT | expect ads KIND COUNT"}},
       {"pause", {0, 0, "pause"}},
       {"resume", {0, 0, "resume"}},
@@ -43,6 +43,11 @@ const std::map<std::string, Shape>& Shapes() {
 }
 
 bool IsNumber(const std::string& s) { return script_numbers::Number(s).has_value(); }
+
+// Steps whose last argument is text compared as written, blanks and quotes included.
+bool RestIsText(const std::string& verb, const std::string& kind) {
+  return verb == "expect" && (kind == "text" || kind == "field" || kind == "log" || kind == "gui");
+}
 
 // Words split at blanks; with `quotes`, a word in double quotes may hold
 // blanks ("Mouse X"). False when a quote is left open.
@@ -77,8 +82,7 @@ void Check(const ScriptStep& s, const std::string& file) {
   const Shape& shape = it->second;
   const size_t n = s.args.size();
   // Text, fields and log lines may hold blanks, so these take the rest of the line.
-  const bool restIsText =
-      s.verb == "expect" && n >= 1 && (s.args[0] == "text" || s.args[0] == "field" || s.args[0] == "log" || s.args[0] == "gui");
+  const bool restIsText = n >= 1 && RestIsText(s.verb, s.args[0]);
   if (n < shape.min || (n > shape.max && !restIsText)) fail(std::string("expected: ") + shape.usage);
   const std::string& a0 = n > 0 ? s.args[0] : std::string();
   if (s.verb == "wait" && script_numbers::Number(a0).value_or(-1) < 0) fail("the seconds must be a number, 0 or more");
@@ -120,8 +124,7 @@ Script ParseScript(const std::string& text, const std::string& fileLabel) {
     std::vector<std::string> words;
     Split(line, false, words);
     // Text compared as written keeps its quotes; names may be quoted.
-    const bool restIsText = words.size() > 1 && words[0] == "expect" && (words[1] == "text" || words[1] == "gui");
-    if (!restIsText) {
+    if (words.size() < 2 || !RestIsText(words[0], words[1])) {
       words.clear();
       if (!Split(line, true, words)) {
         throw ScriptError(fileLabel + ":" + std::to_string(number) + ": a quoted name is not closed: " + line);

@@ -166,6 +166,15 @@ TEST_F(ScriptRunTest, FieldsCountsPositionsAndTheLogCanBePrintedAndExpected) {
   }
 }
 
+TEST_F(ScriptRunTest, ANumberFieldMayBeExpectedWithinADistance) {
+  EXPECT_EQ(Run("expect field Off Probe.speed 0.3 within 0.05\nexpect field Off Probe.speed 0.2 within 0.1\n"), 0);
+  EXPECT_EQ(Run("expect field Off Probe.speed 0.5 within 0.1\nexpect field Off Probe.label off within 1\n"), 2);
+  EXPECT_NE(out.str().find("error: line 1: expect field Off Probe.speed 0.5 within 0.1: got '0.25', wanted '0.5 within 0.1'"),
+            std::string::npos)
+      << out.str();
+  EXPECT_THROW(ParseScript("expect field Off Probe.speed 0.3 within -1\n", "t.txt"), ScriptError);
+}
+
 TEST_F(ScriptRunTest, PauseAndResumeSendThePhonesCallbacksAndTheClockRunsFromWhereItIsSet) {
   probes::Trace().clear();
   EXPECT_EQ(Run("pause\npause\nresume\nresume\nset clock 2027-01-01T12:00:00Z\nwait 1.5\n"), 2);
