@@ -119,24 +119,20 @@ void ThirdPersonOrbitCam::AfterPlacement(float dt) {
 
 bool ThirdPersonOrbitCam::ViewingPosCheck(Vector3 checkPos) const {
   const Transform* p = player.get();
-  if (!p) return true;
-  const Vector3 target = p->position() + pivotOffset;
-  const Vector3 d = target - checkPos;
-  const float length = d.Magnitude();
-  if (length <= 0.001f || !std::isfinite(length)) return true;
-  RaycastHit hit;
-  return !(Physics::SphereCast(checkPos, kViewRadius, d, hit, length) && Blocks(hit, nullptr));
+  return !p || SphereClear(checkPos, p->position() + pivotOffset, nullptr);
 }
 
 bool ThirdPersonOrbitCam::ReverseViewingPosCheck(Vector3 checkPos) const {
   const Transform* p = player.get();
-  if (!p) return true;
-  const Vector3 origin = p->position() + pivotOffset;
-  const Vector3 d = checkPos - origin;
+  return !p || SphereClear(p->position() + pivotOffset, checkPos, cam.get());
+}
+
+bool ThirdPersonOrbitCam::SphereClear(Vector3 from, Vector3 to, const Transform* alsoIgnored) const {
+  const Vector3 d = to - from;
   const float length = d.Magnitude();
   if (length <= 0.001f || !std::isfinite(length)) return true;
   RaycastHit hit;
-  return !(Physics::SphereCast(origin, kViewRadius, d, hit, length) && Blocks(hit, cam.get()));
+  return !(Physics::SphereCast(from, kViewRadius, d, hit, length) && Blocks(hit, alsoIgnored));
 }
 
 bool ThirdPersonOrbitCam::DoubleViewingPosCheck(Vector3 checkPos) const {

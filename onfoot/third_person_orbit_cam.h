@@ -35,6 +35,8 @@ class ThirdPersonOrbitCam : public OrbitCamBase {
   bool ViewingPosCheck(Vector3 checkPos) const;
   bool ReverseViewingPosCheck(Vector3 checkPos) const;
   bool DoubleViewingPosCheck(Vector3 checkPos) const;
+  // Nothing solid but the player (and `alsoIgnored`) lies in the way of a small sphere from `from` to `to`.
+  bool SphereClear(Vector3 from, Vector3 to, const Transform* alsoIgnored) const;
 
   bool isCustomOffset = false;
   float deltaH = 0;

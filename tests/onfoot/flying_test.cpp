@@ -24,11 +24,6 @@ class FlyingTest : public OnFootTest {
     Player()->SetPosition({0, height, 0});
     Step(30);
   }
-  void ExpectNear(Vector3 a, Vector3 b, float tolerance) {
-    EXPECT_NEAR(a.x, b.x, tolerance);
-    EXPECT_NEAR(a.y, b.y, tolerance);
-    EXPECT_NEAR(a.z, b.z, tolerance);
-  }
 };
 
 TEST_F(FlyingTest, TheThrustFollowsTheCamerasViewAndDoublesWhileSprinting) {

@@ -147,6 +147,12 @@ class OnFootTest : public testing_support::GameSceneTest {
     return p;
   }
 
+  static void ExpectNear(Vector3 a, Vector3 b, float tolerance) {
+    EXPECT_NEAR(a.x, b.x, tolerance);
+    EXPECT_NEAR(a.y, b.y, tolerance);
+    EXPECT_NEAR(a.z, b.z, tolerance);
+  }
+
   // The player's yaw in degrees, in (-180, 180].
   float Yaw() { return Mathf::DeltaAngle(0, Player()->eulerAngles().y); }
 };

@@ -26,15 +26,9 @@ class OrbitCameraTest : public OnFootTest {
   Vector3 CameraOffset() { return CameraTransform()->position() - Player()->position(); }
   // Degrees above the horizon that the camera looks.
   float Pitch() { return std::asin(CameraTransform()->forward().y) * Mathf::Rad2Deg; }
-  float CameraYaw() {
-    const Vector3 f = CameraTransform()->forward();
-    return std::atan2(f.x, f.z) * Mathf::Rad2Deg;
-  }
-  void ExpectNear(Vector3 a, Vector3 b, float tolerance) {
-    EXPECT_NEAR(a.x, b.x, tolerance);
-    EXPECT_NEAR(a.y, b.y, tolerance);
-    EXPECT_NEAR(a.z, b.z, tolerance);
-  }
+  // Degrees to the right of +z that a transform looks.
+  static float YawOf(const Transform* t) { return std::atan2(t->forward().x, t->forward().z) * Mathf::Rad2Deg; }
+  float CameraYaw() { return YawOf(CameraTransform()); }
 };
 
 TEST_F(OrbitCameraTest, ItSettlesAboveThePlayerThenRightAndBehindAlongItsView) {
@@ -198,8 +192,7 @@ TEST_F(OrbitCameraTest, TheBasicCameraReadsItsFourAxesTogetherAndPullsInAlongIts
     ExpectNear(cam->position() - Player()->position(), {0.4f, 1.5f, -1}, 1e-3);
     InputFeed::Hold("Mouse X", 1);
     Step(2);
-    const Vector3 f = cam->forward();
-    EXPECT_NEAR(std::atan2(f.x, f.z) * Mathf::Rad2Deg, 2 * c.yawPerFrame, 1e-2);
+    EXPECT_NEAR(YawOf(cam), 2 * c.yawPerFrame, 1e-2);
     InputFeed::Release("Mouse X");
     ClearScene();
   }
