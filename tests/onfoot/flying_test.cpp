@@ -135,6 +135,7 @@ TEST_F(FlyingTest, FlyingEndsWithTheButtonOrWhenAnotherBehaviourTakesItsPlace) {
     SCOPED_TRACE(c.name);
     Build();
     Hover(3);
+    EXPECT_EQ(Anim()->GetCurrentAnimatorStateInfo(0).name, "Fly");
     InputFeed::Hold("Vertical", 1);
     Step(5);
     ASSERT_EQ(Capsule()->direction, kLying);
@@ -152,6 +153,7 @@ TEST_F(FlyingTest, FlyingEndsWithTheButtonOrWhenAnotherBehaviourTakesItsPlace) {
     InputFeed::Release("Vertical");
     Step(150);
     EXPECT_TRUE(Manager()->IsGrounded());  // back down on the ground
+    EXPECT_EQ(Anim()->GetCurrentAnimatorStateInfo(0).name, "Locomotion");
     ClearScene();
   }
 }

@@ -96,6 +96,8 @@ TEST_F(LocomotionTest, ARunningJumpRisesByItsHeightAndLandingEndsItAndFreesTheLo
   EXPECT_TRUE(Anim()->GetBool("Jump"));
   EXPECT_TRUE(Locked());
   EXPECT_EQ(Friction(), 0);
+  Step(10);
+  EXPECT_EQ(Anim()->GetCurrentAnimatorStateInfo(0).name, "Jump");
   float highest = 0;
   for (int i = 0; i < 200 && Anim()->GetBool("Jump"); ++i) {
     Step();
@@ -106,6 +108,8 @@ TEST_F(LocomotionTest, ARunningJumpRisesByItsHeightAndLandingEndsItAndFreesTheLo
   }
   EXPECT_NEAR(highest, 1.5f, 0.15f);
   EXPECT_FALSE(Anim()->GetBool("Jump"));
+  Step(15);  // the landing blends back into locomotion
+  EXPECT_EQ(Anim()->GetCurrentAnimatorStateInfo(0).name, "Locomotion");
   EXPECT_FALSE(Locked());
   EXPECT_EQ(Friction(), 0.6f);
   EXPECT_TRUE(Manager()->IsGrounded());
