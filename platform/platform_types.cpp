@@ -2,7 +2,6 @@
 
 #include "platform/animation/register_types.h"
 #include "platform/audio/register_types.h"
-#include "platform/camera/register_types.h"
 #include "platform/engine/transform.h"
 #include "platform/engine/type_registry.h"
 #include "platform/input/register_types.h"
@@ -24,7 +23,6 @@ void RegisterPlatformTypes() {
     RegisterTrafficTypes();
     RegisterAnimationTypes();
     RegisterInputTypes();
-    RegisterCameraTypes();
     RegisterNavigationTypes();
     return true;
   }();
