@@ -1,9 +1,24 @@
 #include "onfoot/register_types.h"
 
+#include "onfoot/basic_behaviour.h"
 #include "onfoot/fly_behaviour.h"
+#include "onfoot/generic_behaviour.h"
+#include "onfoot/move_behaviour.h"
+#include "onfoot/orbit_cam_base.h"
+#include "onfoot/third_person_orbit_cam.h"
+#include "onfoot/third_person_orbit_cam_basic.h"
 
 namespace game {
 
-void RegisterOnfootTypes() { TypeRegistry::Register<FlyBehaviour>("FlyBehaviour"); }
+void RegisterOnfootTypes() {
+  TypeRegistry::Register<BasicBehaviour>("BasicBehaviour");
+  // Bases before the types that inherit from them.
+  TypeRegistry::Register<GenericBehaviour>("GenericBehaviour");
+  TypeRegistry::Register<MoveBehaviour>("MoveBehaviour");
+  TypeRegistry::Register<FlyBehaviour>("FlyBehaviour");
+  TypeRegistry::Register<OrbitCamBase>("OrbitCamBase");
+  TypeRegistry::Register<ThirdPersonOrbitCam>("ThirdPersonOrbitCam");
+  TypeRegistry::Register<ThirdPersonOrbitCamBasic>("ThirdPersonOrbitCamBasic");
+}
 
 }  // namespace game

@@ -6,6 +6,7 @@
 //   frames 10                         run this many frames
 //   press Jump                        an input name or key, down this frame, up the next
 //   hold Vertical 1                   hold an axis (value) or button until released
+//   hold "Mouse X" -0.5               a name with blanks goes in double quotes
 //   release Vertical
 //   touch Space                       hold an on-screen (touch) button only: no keyboard key sees it
 //   untouch Space                     let it go

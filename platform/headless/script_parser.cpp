@@ -36,7 +36,7 @@ const std::map<std::string, Shape>& Shapes() {
                        "print distance OBJECT OTHER | print ads [KIND]"}},
       {"expect", {2, 6, "expect scene NAME | expect gui DRAWN | expect exists|active|text OBJECT VALUE | "
                         "expect pref KEY VALUE | expect position OBJECT X Y Z [TOLERANCE] | "
-                        "expect field OBJECT Type.field VALUE | expect count Type N | expect count tag TAG N | "
+                        "expect field OBJECT Type.field VALUE [within TOLERANCE] | expect count Type N | expect count tag TAG N | "
                         "expect log TEXT | expect ads KIND COUNT"}},
       {"pause", {0, 0, "pause"}},
       {"resume", {0, 0, "resume"}},
@@ -47,12 +47,33 @@ const std::map<std::string, Shape>& Shapes() {
 
 bool IsNumber(const std::string& s) { return script_numbers::Number(s).has_value(); }
 
-std::vector<std::string> Split(const std::string& line) {
-  std::vector<std::string> words;
-  std::istringstream in(line);
-  std::string w;
-  while (in >> w) words.push_back(w);
-  return words;
+// Steps whose last argument is text compared as written, blanks and quotes included.
+bool RestIsText(const std::string& verb, const std::string& kind) {
+  return verb == "expect" && (kind == "text" || kind == "field" || kind == "log" || kind == "gui");
+}
+
+// Words split at blanks; with `quotes`, a word in double quotes may hold
+// blanks ("Mouse X"). False when a quote is left open.
+bool Split(const std::string& line, bool quotes, std::vector<std::string>& words) {
+  size_t i = 0;
+  const auto blank = [&](size_t at) { return line[at] == ' ' || line[at] == '\t' || line[at] == '\r'; };
+  while (i < line.size()) {
+    if (blank(i)) {
+      ++i;
+      continue;
+    }
+    std::string w;
+    if (quotes && line[i] == '"') {
+      const size_t close = line.find('"', i + 1);
+      if (close == std::string::npos) return false;
+      w = line.substr(i + 1, close - i - 1);
+      i = close + 1;
+    } else {
+      while (i < line.size() && !blank(i)) w += line[i++];
+    }
+    words.push_back(std::move(w));
+  }
+  return true;
 }
 
 void Check(const ScriptStep& s, const std::string& file) {
@@ -64,8 +85,7 @@ void Check(const ScriptStep& s, const std::string& file) {
   const Shape& shape = it->second;
   const size_t n = s.args.size();
   // Text, fields and log lines may hold blanks, so these take the rest of the line.
-  const bool restIsText =
-      s.verb == "expect" && n >= 1 && (s.args[0] == "text" || s.args[0] == "field" || s.args[0] == "log" || s.args[0] == "gui");
+  const bool restIsText = n >= 1 && RestIsText(s.verb, s.args[0]);
   if (n < shape.min || (n > shape.max && !restIsText)) fail(std::string("expected: ") + shape.usage);
   const std::string& a0 = n > 0 ? s.args[0] : std::string();
   if (s.verb == "wait" && script_numbers::Number(a0).value_or(-1) < 0) fail("the seconds must be a number, 0 or more");
@@ -108,7 +128,15 @@ Script ParseScript(const std::string& text, const std::string& fileLabel) {
   while (std::getline(in, line)) {
     ++number;
     if (auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);
-    std::vector<std::string> words = Split(line);
+    std::vector<std::string> words;
+    Split(line, false, words);
+    // Text compared as written keeps its quotes; names may be quoted.
+    if (words.size() < 2 || !RestIsText(words[0], words[1])) {
+      words.clear();
+      if (!Split(line, true, words)) {
+        throw ScriptError(fileLabel + ":" + std::to_string(number) + ": a quoted name is not closed: " + line);
+      }
+    }
     if (words.empty()) continue;
     ScriptStep step;
     step.line = number;

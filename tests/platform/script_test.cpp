@@ -29,6 +29,8 @@ TEST(ScriptParseTest, MalformedLinesAreRefusedWithTheirLine) {
       {"set memory 99999999999\n", "expected: set memory MB"},
       {"move Player 1 2\n", "expected: move OBJECT X Y Z"},
       {"print colour X\n", "cannot print 'colour'"},
+      {"hold \"Mouse X 1\n", "t.txt:1: a quoted name is not closed"},
+      {"hold \"Mouse\" \"X\" 1\n", "expected: hold NAME [VALUE]"},
       {"call Reward\n", "expected: call Type.Method [ARG]"},
       {"touch\n", "expected: touch NAME"},
       {"print ads popups\n", "unknown kind of ad 'popups'"},
@@ -57,10 +59,12 @@ TEST(ScriptParseTest, MalformedLinesAreRefusedWithTheirLine) {
       EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
     }
   }
-  Script s = ParseScript("wait 1.5   # a comment\n\n  press Jump\nexpect text A/B two words\n", "t.txt");
-  ASSERT_EQ(s.steps.size(), 3u);
+  Script s = ParseScript("wait 1.5   # a comment\n\n  press Jump\nexpect text A/B two words\nhold \"Mouse X\" -0.5\n",
+                         "t.txt");
+  ASSERT_EQ(s.steps.size(), 4u);
   EXPECT_EQ(s.steps[1].line, 3);
   EXPECT_EQ(s.steps[1].text, "press Jump");
+  EXPECT_EQ(s.steps[3].args, (std::vector<std::string>{"Mouse X", "-0.5"}));
 }
 
 class ScriptRunTest : public testing_support::EngineTest {
@@ -121,6 +125,14 @@ TEST_F(ScriptRunTest, PrintsExpectsAndSettings) {
   EXPECT_NE(out.str().find("got 'hello world', wanted 'hello'"), std::string::npos);
 }
 
+TEST_F(ScriptRunTest, AQuotedNameReachesTheInputOfThatName) {
+  TouchInput::RegisterAxis("Mouse X");
+  EXPECT_EQ(Run("hold \"Mouse X\" -0.5\nframes 1\n"), 0);
+  EXPECT_EQ(TouchInput::GetAxis("Mouse X"), -0.5f);
+  EXPECT_EQ(Run("release \"Mouse X\"\nframes 1\n"), 0);
+  EXPECT_EQ(TouchInput::GetAxis("Mouse X"), 0);
+}
+
 TEST_F(ScriptRunTest, FieldsCountsPositionsAndTheLogCanBePrintedAndExpected) {
   EXPECT_EQ(Run("print field Canvas/Off Probe.label\nprint field Off Probe.speed\nprint field Off Probe.other\n"
                 "print field Off Probe.peer\nprint field Off Probe.targets\nprint field Off Probe.enabled\n"
@@ -155,6 +167,15 @@ TEST_F(ScriptRunTest, FieldsCountsPositionsAndTheLogCanBePrintedAndExpected) {
        }) {
     EXPECT_NE(out.str().find(line), std::string::npos) << line << "\n" << out.str();
   }
+}
+
+TEST_F(ScriptRunTest, ANumberFieldMayBeExpectedWithinADistance) {
+  EXPECT_EQ(Run("expect field Off Probe.speed 0.3 within 0.05\nexpect field Off Probe.speed 0.2 within 0.1\n"), 0);
+  EXPECT_EQ(Run("expect field Off Probe.speed 0.5 within 0.1\nexpect field Off Probe.label off within 1\n"), 2);
+  EXPECT_NE(out.str().find("error: line 1: expect field Off Probe.speed 0.5 within 0.1: got '0.25', wanted '0.5 within 0.1'"),
+            std::string::npos)
+      << out.str();
+  EXPECT_THROW(ParseScript("expect field Off Probe.speed 0.3 within -1\n", "t.txt"), ScriptError);
 }
 
 TEST_F(ScriptRunTest, PauseAndResumeSendThePhonesCallbacksAndTheClockRunsFromWhereItIsSet) {
