@@ -64,6 +64,7 @@ class SceneReader final : public FieldReader {
   std::vector<std::pair<std::string, GameObject*>> ids_;
   std::vector<Pending> pending_;
   size_t localBase_ = 0;
+  int depth_ = 0;  // objects being read, one inside the other
 };
 
 // Writes an object and its children. References to objects inside the
