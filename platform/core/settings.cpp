@@ -54,9 +54,10 @@ void Flatten(const Value& object, const std::string& prefix, SettingsMap& out) {
 namespace Settings {
 
 bool LoadFile(const std::string& path) {
-  const std::optional<std::string> text = ReadFile(path);
+  std::string why;
+  const std::optional<std::string> text = ReadFile(path, &why);
   if (!text) {
-    Log::Error("Settings: cannot read " + path);
+    Log::Error("Settings: cannot read " + path + " (" + why + ")");
     return false;
   }
   // Flatten into a side map first so a bad file changes nothing.

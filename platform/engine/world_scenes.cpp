@@ -26,8 +26,9 @@ constexpr size_t kMaxTemplateNesting = 32;
 
 // Reads and parses a content file; throws SceneError naming the file and place.
 Value ReadDocument(const std::string& path) {
-  auto text = ReadFile(path);
-  if (!text) throw SceneError(path + ": cannot be read");
+  std::string why;
+  auto text = ReadFile(path, &why);
+  if (!text) throw SceneError(path + ": cannot be read (" + why + ")");
   try {
     return ParseJson(*text);
   } catch (const JsonError& e) {
