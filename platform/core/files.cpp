@@ -88,6 +88,22 @@ bool Ensure() {
   return !ec && std::filesystem::is_directory(path, ec);
 }
 std::string File(std::string_view name) { return Join(Path(), name); }
+std::optional<std::string> FileNamed(std::string_view name, std::string* why) {
+  auto refuse = [&](const char* reason) -> std::optional<std::string> {
+    if (why) *why = reason;
+    return std::nullopt;
+  };
+  if (name.empty()) return refuse("no file is named");
+  if (name.front() == '/') return refuse("it must be a name inside the data folder, not an absolute path");
+  if (name.find('\0') != std::string_view::npos) return refuse("it holds a NUL byte");
+  for (size_t start = 0; start <= name.size();) {
+    const size_t slash = std::min(name.find('/', start), name.size());
+    const std::string_view part = name.substr(start, slash - start);
+    if (part.empty() || part == "." || part == "..") return refuse("it must stay inside the data folder (no empty, '.' or '..' parts)");
+    start = slash + 1;
+  }
+  return File(name);
+}
 }  // namespace DataFolder
 
 namespace ContentFolder {

@@ -15,6 +15,10 @@ void SetPath(std::string path);  // --data-dir; empty restores the default
 // Creates the folder (and its parents) when missing; false when that fails.
 bool Ensure();
 std::string File(std::string_view name);  // Path() + "/" + name
+// The path of a file that a setting names inside the folder: a relative name
+// ("events.jsonl", "logs/events.jsonl") that cannot lead out of it. Nothing,
+// with the reason in `why`, for an absolute name, a ".." part or an empty part.
+std::optional<std::string> FileNamed(std::string_view name, std::string* why = nullptr);
 }  // namespace DataFolder
 
 // Folder of the game's content (scenes, templates, settings); CITYGAME_CONTENT_DIR

@@ -3,12 +3,12 @@
 // the runs did.
 #include <gtest/gtest.h>
 #include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 #include "platform/analytics_sdk/analytics_sdk.h"
 #include "platform/core/files.h"
 #include "platform/core/json.h"
+#include "platform/core/line_file.h"
 #include "platform/prefs/player_prefs.h"
 #include "tests/game/script_run.h"
 
@@ -16,11 +16,8 @@ namespace {
 
 std::vector<std::string> EventNames(const std::string& path) {
   std::vector<std::string> names;
-  const auto text = engine::ReadFile(path);
-  if (!text) return names;
-  std::istringstream lines(*text);
-  for (std::string line; std::getline(lines, line);) {
-    if (!line.empty()) names.push_back(engine::ParseJson(line).Find("name")->AsString());
+  for (const std::string& line : engine::ReadWholeLines(path).value_or(std::vector<std::string>{})) {
+    names.push_back(engine::ParseJson(line).Find("name")->AsString());
   }
   return names;
 }
