@@ -31,9 +31,14 @@ SdkState& State() {
   return *state;
 }
 
+// A simulated latency longer than this is a mistake in the settings.
+constexpr double kMaxSdkDelaySeconds = 3600;
+
 // Nothing when a shutdown cut the check short: its completion is dropped with it.
 std::optional<DependencyCheckResult> RunDependencyCheck(detail::SdkWorker& worker) {
-  if (!worker.Sleep(Settings::GetDouble("analytics.dependency_check_seconds", 0))) return std::nullopt;
+  if (!worker.Sleep(Settings::GetDouble("analytics.dependency_check_seconds", 0, 0, kMaxSdkDelaySeconds))) {
+    return std::nullopt;
+  }
   const std::string wanted = Settings::GetString("analytics.dependency_status", "Available");
   if (EqualsIgnoreCase(wanted, "Failed")) return DependencyCheckResult{std::nullopt, "the dependency check failed"};
   if (std::optional<DependencyStatus> status = ParseDependencyStatus(wanted)) return DependencyCheckResult{*status, {}};

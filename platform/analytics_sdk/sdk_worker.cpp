@@ -23,7 +23,9 @@ bool SdkWorker::Post(std::function<void()> task) {
 }
 
 bool SdkWorker::Sleep(double seconds) {
-  if (seconds <= 0) return true;
+  if (!(seconds > 0)) return true;
+  // A wait of a day or more would overflow the clock's ticks long before it ended.
+  if (seconds > 86400) seconds = 86400;
   std::unique_lock<std::mutex> lock(mutex_);
   const auto duration = std::chrono::duration<double>(seconds);
   return !wake_.wait_for(lock, duration, [this] { return stopping_; });
