@@ -18,18 +18,29 @@
 //     the order the routines were started (game-time waits against game
 //     time, real-time waits against real time). Then delayed calls that are
 //     due, in due-time order (ties in the order they were scheduled).
-//  7. After-routine systems (FrameSlot::AfterRoutines): tweens advance and
-//     fire their completion callbacks.
-//  8. LateUpdate on each enabled component, then the late systems
-//     (FrameSlot::Late: cameras that follow).
-//  9. End of frame: routines waiting for the end of the frame resume;
+//  7. After-routine systems (FrameSlot::AfterRoutines): navigation agents
+//     find the paths asked for this frame, steer along their paths and move
+//     and turn their transforms (scaled time; paths are found while paused
+//     too); then tweens advance and fire their completion callbacks.
+//  8. Animation (FrameSlot::Animation), over every enabled Animator on an
+//     active object in creation order, one phase after another: (a) the rest
+//     pose of its bones is restored; (b) its state machine advances by the
+//     game delta times its playback speed, taking transitions and noting the
+//     animation events its states pass; (c) root motion: "OnAnimatorMove" on
+//     the object's components when one declares it, else the built-in move
+//     of the transform, rigid body or character controller; then target
+//     matching; (d) the noted animation events call their methods; (e)
+//     "OnAnimatorIK" once per layer with an IK pass, then the look-at.
+//  9. LateUpdate on each enabled component, then the late systems
+//     (FrameSlot::Late: cameras that follow). They see the animated pose.
+// 10. End of frame: routines waiting for the end of the frame resume;
 //     objects and components destroyed during the frame are destroyed
 //     (OnDisable where enabled, OnDestroy where woken, then their handles
 //     read as empty); a pending scene switch takes effect (synchronous load,
 //     or an asynchronous load whose activation is allowed and whose
 //     progress has reached 0.9); end-of-frame systems (FrameSlot::EndFrame).
 //
-// Within steps 3 to 8 components run in creation order (a scene's objects
+// Within steps 3 to 9 components run in creation order (a scene's objects
 // are created in file order, depth first). A component enabled during a step
 // joins its lists at the end of that step and never gets Update, FixedUpdate
 // or LateUpdate before its Start.
@@ -42,6 +53,6 @@
 
 namespace engine {
 
-enum class FrameSlot { BeginFrame, FixedStep, AfterRoutines, Late, EndFrame };
+enum class FrameSlot { BeginFrame, FixedStep, AfterRoutines, Animation, Late, EndFrame };
 
 }  // namespace engine

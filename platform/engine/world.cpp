@@ -203,13 +203,16 @@ void World::Step(double realDelta) {
   // 7. Tweens and other after-routine systems.
   runSystems(FrameSlot::AfterRoutines);
 
-  // 8. LateUpdate.
+  // 8. Animation.
+  runSystems(FrameSlot::Animation);
+
+  // 9. LateUpdate.
   m.lateUpdates.ForEach([](Component* c) {
     if (c->started_) GuardCall("LateUpdate", c, [c] { c->LateUpdate(); });
   });
   runSystems(FrameSlot::Late);
 
-  // 9. End of frame.
+  // 10. End of frame.
   RunRoutineStep(*this, m, true);
   RunEndOfFrame(*this, m);
   runSystems(FrameSlot::EndFrame);

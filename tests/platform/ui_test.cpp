@@ -144,7 +144,8 @@ TEST_F(UiTest, UiFieldsLoadFromSceneFiles) {
       {"name": "Label", "components": [
         {"type": "RectTransform", "anchoredPosition": [10, 20], "sizeDelta": [200, 50], "anchorMin": [0, 0],
          "anchorMax": [1, 1], "pivot": [0, 1]},
-        {"type": "Text", "text": "Hi", "fontSize": 30, "font": "Arial", "color": [1, 0, 0, 1]},
+        {"type": "Text", "text": "Hi", "fontSize": 30, "font": "Arial", "color": [1, 0, 0, 1], "fontStyle": 1,
+         "alignment": 4},
         {"type": "Outline", "effectColor": [0, 0, 0, 1], "effectDistance": [2, -2]}]},
       {"name": "Bar", "components": [
         {"type": "Image", "sprite": "bar", "fillAmount": 1.5, "imageType": 3, "color": [1, 1, 1, 0.5]}]}]}]})";
@@ -158,6 +159,8 @@ TEST_F(UiTest, UiFieldsLoadFromSceneFiles) {
   EXPECT_EQ(text->text(), "Hi");
   EXPECT_EQ(text->font.name(), "Arial");
   EXPECT_EQ(text->color(), Color::red());
+  EXPECT_EQ(text->fontStyle, FontStyle::Bold);
+  EXPECT_EQ(text->alignment, TextAnchor::MiddleCenter);
   EXPECT_EQ(label->GetComponent<Graphic>(), text);  // found through its base type
   auto* image = world().FindByPath("Canvas/Bar")->GetComponent<Image>();
   EXPECT_EQ(image->type, ImageType::Filled);
