@@ -25,10 +25,19 @@ void CatchStopSignals() {
 }
 
 // The options' numbers go through the script's number reader: finite, whole
-// where they count frames, and within a sensible run.
-bool ReadLimits(const std::string& seconds, const std::string& frames, game::RunOptions& opts) {
+// where they count, and within a sensible run.
+bool ReadNumbers(const std::string& seconds, const std::string& frames, const std::string& fps,
+                 game::RunOptions& opts) {
   namespace num = engine::script_numbers;
   std::string why;
+  if (!fps.empty()) {
+    const std::optional<long long> f = num::WholeNumberIn(fps, 1, 1000, &why);
+    if (!f) {
+      std::cerr << "citygame: --fps takes a whole number from 1 to 1000: " << why << "\n";
+      return false;
+    }
+    opts.framesPerSecond = static_cast<int>(*f);
+  }
   if (!seconds.empty()) {
     const std::optional<double> s = num::NumberIn(seconds, 0, num::kMaxSeconds, &why);
     if (!s) {
@@ -53,7 +62,7 @@ int main(int argc, char** argv) {
   CLI::App cli{"citygame: an open-world action game (headless)"};
   game::RunOptions opts;
   std::string logLevel = "info";
-  std::string seconds, frames;
+  std::string seconds, frames, fps;
   std::vector<std::string> sets;
   bool headless = true;
   cli.add_flag("--headless", headless, "Run without a window (the only mode for now)");
@@ -65,7 +74,7 @@ int main(int argc, char** argv) {
   cli.add_option("--log-level", logLevel, "info, warning, error or none")
       ->check(CLI::IsMember({"info", "warning", "error", "none"}));
   cli.add_option("--set", sets, "Override a setting: KEY=VALUE (repeatable)");
-  cli.add_option("--fps", opts.framesPerSecond, "Frames per second of the run's clock")->check(CLI::Range(1, 1000));
+  cli.add_option("--fps", fps, "Frames per second of the run's clock (1 to 1000)");
   cli.add_flag("--realtime", opts.realtime, "Pace frames by the wall clock instead of running as fast as possible");
   try {
     cli.parse(argc, argv);
@@ -79,7 +88,7 @@ int main(int argc, char** argv) {
     std::cerr << "citygame: only headless runs exist so far\n";
     return game::kExitRefused;
   }
-  if (!ReadLimits(seconds, frames, opts)) return game::kExitRefused;
+  if (!ReadNumbers(seconds, frames, fps, opts)) return game::kExitRefused;
   engine::LogLevel level;
   engine::Log::ParseLevel(logLevel, level);
   engine::Log::SetStderrLevel(level);

@@ -35,6 +35,8 @@ TEST_F(ExecutableTest, NonsenseLimitsAreRefusedBeforeTheRunStarts) {
       {{"--seconds", "1e9"}, "'1e9' is more than 1000000"},
       {{"--frames", "9223372036854775807"}, "--frames takes a whole number from 0 to 100000000"},
       {{"--frames", "10.5"}, "'10.5' is not a whole number"},
+      {{"--fps", "0"}, "--fps takes a whole number from 1 to 1000: '0' is less than 1"},
+      {{"--fps", "1e300"}, "'1e300' is not a whole number"},
       {{"--script", "/dev/zero"}, "cannot read the script /dev/zero: it is not a regular file"},
   };
   for (const auto& [extra, message] : cases) {

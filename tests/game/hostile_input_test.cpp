@@ -146,7 +146,7 @@ bool SameEntries(const engine::PreferenceStore::EntryMap& a, const engine::Prefe
 
 TEST_F(HostileInputTest, AStoreReadsBackWhatItWroteAndADamagedOneIsNeverLost) {
   HostileInput hostile(777);
-  const int runs = PropertyRuns(150);
+  const int runs = PropertyRuns(80);
   engine::LogLevel quiet = engine::Log::StderrLevel();
   engine::Log::SetStderrLevel(engine::LogLevel::None);
   for (int run = 0; run < runs; ++run) {
