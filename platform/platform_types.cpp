@@ -7,6 +7,7 @@
 #include "platform/input/register_types.h"
 #include "platform/navigation/register_types.h"
 #include "platform/physics/register_types.h"
+#include "platform/render/register_types.h"
 #include "platform/traffic/register_types.h"
 #include "platform/ui/register_types.h"
 
@@ -18,6 +19,7 @@ void RegisterPlatformTypes() {
     RegisterUiTypes();
     RegisterAudioTypes();
     RegisterPhysicsTypes();
+    RegisterRenderTypes();
     RegisterTrafficTypes();
     RegisterAnimationTypes();
     RegisterInputTypes();

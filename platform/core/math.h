@@ -191,11 +191,28 @@ struct Bounds {
   bool Intersects(const Bounds& b) const;
 };
 
+// A screen rectangle in pixels: x right and y down from the top-left corner,
+// as the immediate-mode interface lays things out.
+struct Rect {
+  float x = 0, y = 0, width = 0, height = 0;
+  constexpr Rect() = default;
+  constexpr Rect(float x_, float y_, float w, float h) : x(x_), y(y_), width(w), height(h) {}
+  constexpr float xMax() const { return x + width; }
+  constexpr float yMax() const { return y + height; }
+  constexpr Vector2 center() const { return {x + width * 0.5f, y + height * 0.5f}; }
+  // The left and top edges count as inside, the right and bottom ones do not.
+  bool Contains(Vector2 p) const { return p.x >= x && p.x < xMax() && p.y >= y && p.y < yMax(); }
+  friend bool operator==(Rect a, Rect b) {
+    return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height;
+  }
+};
+
 // Shortest text forms, as written in logs and files: a float prints as the
 // shortest text that reads back to the same float (0.0015f is "0.0015").
 std::string ToString(float f);
 std::string ToString(Vector3 v);  // "(1, 2.5, 0)": each component as ToString(float)
 std::string ToString(Vector2 v);
 std::string ToString(Quaternion q);
+std::string ToString(Rect r);  // "(x, y, width, height)"
 
 }  // namespace engine

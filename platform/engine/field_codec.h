@@ -139,6 +139,14 @@ struct Codec<Color> {
   static constexpr const char* Name() { return "Color"; }
 };
 
+// A box: {"center": [x, y, z], "size": [x, y, z]}; a missing member is zero.
+template <>
+struct Codec<Bounds> {
+  static void Read(Bounds& out, const Value& v, FieldReader& r);
+  static Value Write(const Bounds& v, FieldWriter& w);
+  static constexpr const char* Name() { return "Bounds"; }
+};
+
 // Enumerations are stored as their number; any number of the underlying type is accepted.
 template <class T>
   requires std::is_enum_v<T>

@@ -32,18 +32,24 @@
 //     matching; (d) the noted animation events call their methods; (e)
 //     "OnAnimatorIK" once per layer with an IK pass, then the look-at.
 //  9. LateUpdate on each enabled component, then the late systems
-//     (FrameSlot::Late: cameras that follow). They see the animated pose.
-// 10. End of frame: routines waiting for the end of the frame resume;
+//     (FrameSlot::Late: cameras that follow, then particle systems advance
+//     and let particles whose lifetime is over die). They see the animated
+//     pose.
+// 10. Immediate-mode interface pass: the GUI systems (FrameSlot::Gui) drop
+//     the record of the previous frame's drawing, then OnGUI on each enabled
+//     component that has it. GUI drawing calls work only inside OnGUI; what
+//     they draw is recorded until the next frame's pass.
+// 11. End of frame: routines waiting for the end of the frame resume;
 //     objects and components destroyed during the frame are destroyed
 //     (OnDisable where enabled, OnDestroy where woken, then their handles
 //     read as empty); a pending scene switch takes effect (synchronous load,
 //     or an asynchronous load whose activation is allowed and whose
 //     progress has reached 0.9); end-of-frame systems (FrameSlot::EndFrame).
 //
-// Within steps 3 to 9 components run in creation order (a scene's objects
+// Within steps 3 to 10 components run in creation order (a scene's objects
 // are created in file order, depth first). A component enabled during a step
-// joins its lists at the end of that step and never gets Update, FixedUpdate
-// or LateUpdate before its Start.
+// joins its lists at the end of that step and never gets Update, FixedUpdate,
+// LateUpdate or OnGUI before its Start.
 //
 // Activation: when an object becomes active in the hierarchy (by SetActive,
 // by loading, by Instantiate or AddComponent), each component not yet woken
@@ -53,6 +59,6 @@
 
 namespace engine {
 
-enum class FrameSlot { BeginFrame, FixedStep, AfterRoutines, Animation, Late, EndFrame };
+enum class FrameSlot { BeginFrame, FixedStep, AfterRoutines, Animation, Late, Gui, EndFrame };
 
 }  // namespace engine

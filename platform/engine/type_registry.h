@@ -54,6 +54,7 @@ enum CallbackBits : uint32_t {
   kHasUpdate = 1u << 0,
   kHasFixedUpdate = 1u << 1,
   kHasLateUpdate = 1u << 2,
+  kHasOnGUI = 1u << 3,
 };
 
 struct TypeInfo {
@@ -203,6 +204,7 @@ TypeInfo& TypeRegistry::Register(std::string name) {
     info.callbacks |= kHasFixedUpdate;
   if constexpr (!std::is_same_v<decltype(&T::LateUpdate), decltype(&Component::LateUpdate)>)
     info.callbacks |= kHasLateUpdate;
+  if constexpr (!std::is_same_v<decltype(&T::OnGUI), decltype(&Component::OnGUI)>) info.callbacks |= kHasOnGUI;
   TypeBuilder<T> builder(info);
   T::Describe(builder);
   return info;

@@ -153,10 +153,15 @@ void World::Step(double realDelta) {
   Time::gameTime_ += Time::delta_;
   ++Time::frameCount_;
 
+  // A system may be created while another runs (a collider enabled by a
+  // tween's callback); the walk is over the systems as they were when it began.
   auto runSystems = [&](FrameSlot slot) {
+    std::vector<EngineSystem*>& due = m.dueSystems;
+    due.clear();
     for (auto& e : m.systems) {
-      if (std::find(e.slots.begin(), e.slots.end(), slot) != e.slots.end()) e.system->Run(slot);
+      if (std::find(e.slots.begin(), e.slots.end(), slot) != e.slots.end()) due.push_back(e.system.get());
     }
+    for (size_t i = 0; i < due.size(); ++i) due[i]->Run(slot);
   };
 
   // 2. Begin-frame systems.
@@ -212,7 +217,15 @@ void World::Step(double realDelta) {
   });
   runSystems(FrameSlot::Late);
 
-  // 10. End of frame.
+  // 10. The immediate-mode interface pass.
+  runSystems(FrameSlot::Gui);
+  inGuiPass_ = true;
+  m.guiPasses.ForEach([](Component* c) {
+    if (c->started_) GuardCall("OnGUI", c, [c] { c->OnGUI(); });
+  });
+  inGuiPass_ = false;
+
+  // 11. End of frame.
   RunRoutineStep(*this, m, true);
   RunEndOfFrame(*this, m);
   runSystems(FrameSlot::EndFrame);

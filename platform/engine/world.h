@@ -51,6 +51,8 @@ class World {
   void RunFor(double seconds, double realDeltaSeconds = 1.0 / 60.0);
   void RunFrames(int frames, double realDeltaSeconds = 1.0 / 60.0);
   bool InFrame() const { return inFrame_; }
+  // Within the OnGUI calls of the frame's interface pass.
+  bool InGuiPass() const { return inGuiPass_; }
 
   // ---- Systems ----
   template <class T>
@@ -157,6 +159,7 @@ class World {
   Scene persistent_;
   double asyncLoadSeconds_ = 0.3;
   bool inFrame_ = false;
+  bool inGuiPass_ = false;
   std::unordered_map<std::type_index, EngineSystem*> systemsByType_;
 
   template <class T>

@@ -74,7 +74,7 @@ struct World::Impl {
   std::unordered_map<const GameObject*, std::unique_ptr<GameObject>> owned;
   uint64_t nextSequence = 1;
 
-  CallList updates, fixedUpdates, lateUpdates;
+  CallList updates, fixedUpdates, lateUpdates, guiPasses;
   std::vector<Component*> startQueue;
 
   std::vector<std::unique_ptr<RoutineRecord>> routines;
@@ -89,6 +89,7 @@ struct World::Impl {
   std::vector<DelayedDestroy> delayedDestroys;
 
   std::vector<SystemEntry> systems;
+  std::vector<EngineSystem*> dueSystems;  // scratch of one slot's walk
 
   double fixedAccumulator = 0;
 

@@ -113,6 +113,7 @@ void World::OnComponentActivated(Component* c) {
   if (cb & kHasUpdate) impl_->updates.Add(c, c->sequence_);
   if (cb & kHasFixedUpdate) impl_->fixedUpdates.Add(c, c->sequence_);
   if (cb & kHasLateUpdate) impl_->lateUpdates.Add(c, c->sequence_);
+  if (cb & kHasOnGUI) impl_->guiPasses.Add(c, c->sequence_);
   if (!c->started_ && !c->inStartQueue_) {
     c->inStartQueue_ = true;
     impl_->startQueue.push_back(c);
@@ -126,6 +127,7 @@ void World::OnComponentDeactivated(Component* c) {
   impl_->updates.Remove(c, c->sequence_);
   impl_->fixedUpdates.Remove(c, c->sequence_);
   impl_->lateUpdates.Remove(c, c->sequence_);
+  impl_->guiPasses.Remove(c, c->sequence_);
   Guard("OnDisable", c, [c] { c->OnDisable(); });
 }
 

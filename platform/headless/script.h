@@ -16,6 +16,7 @@
 //   set timescale 0.5                 the game's time scale
 //   move Player 10 0 5                place an object (a development aid)
 //   print scene                       prints: scene = MainMenu
+//   print gui                         what the last frame's OnGUI drew: gui = texture crosshair (928, 508, 64, 64)
 //   print exists Traffic              prints: exists Traffic = false (once it is destroyed)
 //   print active Canvas/Dialog        prints: active Canvas/Dialog = true
 //   print text Canvas/CoinText        prints: text Canvas/CoinText = 0

@@ -24,8 +24,10 @@ const std::map<std::string, Shape>& Shapes() {
       {"click", {1, 2, "click Type.Method [ARG] | click PATH"}},
       {"set", {2, 3, "set memory MB | set network none|carrier|lan | set pref KEY VALUE | set timescale X"}},
       {"move", {4, 4, "move OBJECT X Y Z"}},
-      {"print", {1, 2, "print scene | print exists|active|text|position OBJECT | print pref KEY"}},
-      {"expect", {2, 3, "expect scene NAME | expect exists|active|text|position OBJECT VALUE | expect pref KEY VALUE"}},
+      {"print", {1, 2, "print scene | print gui | print exists|active|text|position OBJECT | print pref KEY"}},
+      {"expect", {2, 3,
+                  "expect scene NAME | expect gui DRAWN | expect exists|active|text|position OBJECT VALUE | "
+                  "expect pref KEY VALUE"}},
       {"quit", {0, 0, "quit"}},
   };
   return shapes;
@@ -48,8 +50,8 @@ void Check(const ScriptStep& s, const std::string& file) {
   if (it == Shapes().end()) fail("unknown step '" + s.verb + "'");
   const Shape& shape = it->second;
   const size_t n = s.args.size();
-  // "expect text" may compare against text with blanks, so it takes the rest of the line.
-  const bool restIsText = (s.verb == "expect" && n >= 1 && s.args[0] == "text");
+  // "expect text" and "expect gui" may compare against text with blanks, so they take the rest of the line.
+  const bool restIsText = (s.verb == "expect" && n >= 1 && (s.args[0] == "text" || s.args[0] == "gui"));
   if (n < shape.min || (n > shape.max && !restIsText)) fail(std::string("expected: ") + shape.usage);
   const std::string& a0 = n > 0 ? s.args[0] : std::string();
   std::string why;  // what is wrong with a number, from the shared reader
@@ -82,6 +84,8 @@ void Check(const ScriptStep& s, const std::string& file) {
     const size_t extra = s.verb == "expect" ? 1 : 0;
     if (a0 == "scene") {
       if (n != 1 + extra) fail(std::string("expected: ") + shape.usage);
+    } else if (a0 == "gui") {
+      if (s.verb == "print" && n != 1) fail(std::string("expected: ") + shape.usage);
     } else if (a0 == "exists" || a0 == "active" || a0 == "text" || a0 == "position" || a0 == "pref") {
       if (n < 2 + extra) fail(std::string("expected: ") + shape.usage);
     } else {

@@ -15,6 +15,7 @@
 #include "platform/input/input_names.h"
 #include "platform/prefs/player_prefs.h"
 #include "platform/ui/button.h"
+#include "platform/ui/gui_pass.h"
 #include "platform/ui/text.h"
 
 namespace engine {
@@ -66,6 +67,10 @@ bool ArgMatches(const Value& bound, const std::string& wanted) {
 bool ReadValue(const std::string& kind, const std::string& target, std::string& value, std::string& error) {
   if (kind == "scene") {
     value = World::Get().ActiveScene()->name();
+    return true;
+  }
+  if (kind == "gui") {
+    value = GuiPass::Describe();
     return true;
   }
   if (kind == "pref") {
@@ -208,9 +213,10 @@ bool ScriptRunner::Do(const ScriptStep& s, std::string& error) {
   if (s.verb == "print" || s.verb == "expect") {
     const std::string& kind = a[0];
     const bool expect = s.verb == "expect";
-    std::string target = kind == "scene" ? std::string() : a[1];
+    const bool untargeted = kind == "scene" || kind == "gui";
+    std::string target = untargeted ? std::string() : a[1];
     std::string wanted;
-    if (expect) wanted = kind == "scene" ? a[1] : (kind == "text" ? Join(a, 2) : a[2]);
+    if (expect) wanted = kind == "gui" ? Join(a, 1) : kind == "scene" ? a[1] : (kind == "text" ? Join(a, 2) : a[2]);
     std::string value;
     if (!ReadValue(kind, target, value, error)) return false;
     const std::string label = kind + (target.empty() ? "" : " " + target);

@@ -5,20 +5,9 @@
 #include <string>
 #include "platform/engine/asset.h"
 #include "platform/ui/graphic.h"
+#include "platform/ui/text_anchor.h"
 
 namespace engine {
-
-enum class TextAnchor {
-  UpperLeft,
-  UpperCenter,
-  UpperRight,
-  MiddleLeft,
-  MiddleCenter,
-  MiddleRight,
-  LowerLeft,
-  LowerCenter,
-  LowerRight,
-};
 
 enum class FontStyle { Normal, Bold, Italic, BoldAndItalic };
 
