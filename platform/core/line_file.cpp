@@ -49,12 +49,19 @@ bool AppendWholeLine(const std::string& path, std::string_view line, std::string
     return false;
   };
   if (tornBytes) *tornBytes = 0;
-  Fd file{::open(path.c_str(), O_RDWR | O_CREAT | O_APPEND | O_CLOEXEC, 0644)};
+  // Non-blocking, so a pipe at that name is refused below instead of filled until it blocks.
+  Fd file{::open(path.c_str(), O_RDWR | O_CREAT | O_APPEND | O_CLOEXEC | O_NONBLOCK, 0644)};
   if (file.fd < 0) return fail("cannot open");
+  struct stat st {};
+  if (::fstat(file.fd, &st) != 0) return fail("cannot inspect");
+  if (!S_ISREG(st.st_mode)) {
+    errno = EINVAL;
+    if (error) *error = path + " is not a regular file";
+    return false;
+  }
   while (::flock(file.fd, LOCK_EX) != 0) {
     if (errno != EINTR) return fail("cannot lock");
   }
-  struct stat st {};
   if (::fstat(file.fd, &st) != 0) return fail("cannot inspect");
   off_t size = st.st_size;
   if (size > 0) {

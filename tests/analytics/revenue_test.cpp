@@ -1,6 +1,7 @@
 // The revenue event, and the events file the SDK keeps of everything it receives.
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <optional>
@@ -89,11 +90,13 @@ TEST_F(EventsFileTest, ATornLastLineIsCutOffAndNeverGluedToTheNextRecord) {
 }
 
 TEST_F(EventsFileTest, ALineThatCannotBeWrittenWholeIsNotWrittenAtAll) {
-  // /dev/full takes nothing: every write fails as on a full disk.
-  ASSERT_TRUE(std::filesystem::exists("/dev/full"));
+  // What is no regular file is refused before a byte goes to it (a pipe would block, a device swallow).
+  ASSERT_EQ(::mkfifo(data_.File("pipe").c_str(), 0600), 0);
   std::string error;
-  EXPECT_FALSE(AppendWholeLine("/dev/full", R"({"name":"lost"})", &error));
-  EXPECT_NE(error.find("No space left on device"), std::string::npos) << error;
+  for (const std::string& path : {std::string("/dev/full"), data_.File("pipe")}) {
+    EXPECT_FALSE(AppendWholeLine(path, R"({"name":"lost"})", &error));
+    EXPECT_EQ(error, path + " is not a regular file");
+  }
 
   // A file that takes only part of a line: the part comes out again.
   const std::string path = data_.File("limited.jsonl");
