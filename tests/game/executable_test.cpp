@@ -50,6 +50,12 @@ TEST_F(ExecutableTest, NonsenseLimitsAreRefusedBeforeTheRunStarts) {
 }
 
 TEST_F(ExecutableTest, ASignalStopsALongStepSavesAndSaysItWasInterrupted) {
+#if defined(__SANITIZE_THREAD__)
+  // The thread sanitizer holds a signal that arrives outside a blocking call
+  // until one comes, and a run at full speed makes none: the handler would
+  // never run. The other builds run this test.
+  GTEST_SKIP() << "signals are held back by the thread sanitizer";
+#endif
   ASSERT_TRUE(engine::WriteFileAtomic(folder.File("long.txt"),
                                       "set pref Coins 321\nprint pref Coins\nwait 1000000\nprint scene\n"));
   for (int signal : {SIGINT, SIGTERM}) {
