@@ -12,6 +12,8 @@
 #include "platform/core/number_text.h"
 #include "platform/core/settings.h"
 #include "platform/device/application.h"
+#include "platform/engine/run_clock.h"
+#include "platform/device/utc_clock.h"
 #include "platform/engine/world.h"
 #include "platform/headless/script.h"
 #include "platform/prefs/player_prefs.h"
@@ -21,10 +23,12 @@ namespace game {
 
 namespace {
 
+// At the end of the run, when every part of the game that reads a setting has had its chance.
 void WarnAboutUnknownSettings(const RunOptions& o) {
   for (const auto& [key, value] : o.settings) {
     if (!engine::Settings::IsKnown(key)) {
-      engine::Log::Warning("--set " + key + ": the settings file has no such setting; set anyway");
+      engine::Log::Warning("--set " + key + ": no such setting (the settings file has none, and nothing in this run "
+                           "read it)");
     }
   }
 }
@@ -48,7 +52,6 @@ int RunSession(const RunOptions& o, std::ostream& out) {
   if (!o.contentDir.empty()) ContentFolder::SetPath(o.contentDir);
   Settings::Clear();
   Settings::LoadFile(ContentFolder::File("settings.json"));
-  WarnAboutUnknownSettings(o);
   for (const auto& [k, v] : o.settings) Settings::Set(k, v);
 
   Script script;
@@ -69,10 +72,22 @@ int RunSession(const RunOptions& o, std::ostream& out) {
   RemoveLeftovers();
   PlayerPrefs::Open(DataFolder::File("prefs.json"));
 
+  const int fps = o.framesPerSecond > 0
+                      ? o.framesPerSecond
+                      : static_cast<int>(std::lround(Settings::GetDouble("engine.frame_rate", 60, 1, 1000)));
+  const double frameSeconds = 1.0 / fps;
+  // Made before the first scene loads, so that what it logs is the run's too.
+  ScriptRunner runner(out, frameSeconds);
+  runner.KeepLogFor(script);
+
   World::Reset();
   ResetPlatformState();
+  // SDK latencies pass with the run's frames, or on the wall clock when frames are paced by it.
+  RunClock::UseWallClock(o.realtime);
   RegisterGameTypes();
   World& world = World::Get();
+  // Dates and timestamps run on the run's clock, from the time the run starts.
+  world.System<UtcClock>().Set(UtcClock::SystemUnixMilliseconds());
   world.SetAsyncLoadSeconds(Settings::GetDouble("engine.scene_load_seconds", 0.3, 0, 3600));
   try {
     world.LoadBuildList(ContentFolder::File("build.json"));
@@ -80,16 +95,20 @@ int RunSession(const RunOptions& o, std::ostream& out) {
     Log::Error(e.what());
     return kExitFailed;
   }
-  if (world.BuildList().empty() || !world.LoadSceneNow(world.BuildList().front())) {
+  if (!o.scene.empty() && world.BuildIndexOf(world.ResolveSceneName(o.scene)) < 0) {
+    std::string scenes;
+    for (const std::string& name : world.BuildList()) scenes += (scenes.empty() ? "" : ", ") + name;
+    Log::Error("no scene '" + o.scene + "' in the build list (" + scenes + ")");
+    ShutdownPlatform();
+    return kExitRefused;
+  }
+  const std::string first = !o.scene.empty() ? o.scene : world.BuildList().empty() ? "" : world.BuildList().front();
+  if (first.empty() || !world.LoadSceneNow(first)) {
     Log::Error("the first scene could not be loaded");
     ShutdownPlatform();
     return kExitFailed;
   }
 
-  const int fps = o.framesPerSecond > 0
-                      ? o.framesPerSecond
-                      : static_cast<int>(std::lround(Settings::GetDouble("engine.frame_rate", 60, 1, 1000)));
-  const double frameSeconds = 1.0 / fps;
   long long frames = 0;
   auto nextFrameAt = std::chrono::steady_clock::now();
   auto stepFrame = [&] {
@@ -98,9 +117,11 @@ int RunSession(const RunOptions& o, std::ostream& out) {
           std::chrono::duration<double>(frameSeconds));
       std::this_thread::sleep_until(nextFrameAt);
     }
-    world.Step(frameSeconds);
     // At full speed the run's clock races ahead of the SDK threads' wall clock:
-    // let their work land between frames, the same frames every run.
+    // let their work land between frames, the same frames every run (also
+    // what a script step asked of them just now).
+    if (!o.realtime) SettleWorkers();
+    world.Step(frameSeconds);
     if (!o.realtime) SettleWorkers();
     ++frames;
   };
@@ -114,7 +135,6 @@ int RunSession(const RunOptions& o, std::ostream& out) {
   bool quit = false;
   std::optional<ScriptStep> cutAt;  // the step a limit or a signal ended or kept from running
   if (!o.scriptPath.empty()) {
-    ScriptRunner runner(out, frameSeconds);
     runner.stepFrame = stepFrame;
     runner.stopRequested = [&] { return signalled() != 0 || limitReached(); };
     failures = runner.Run(script);
@@ -147,6 +167,7 @@ int RunSession(const RunOptions& o, std::ostream& out) {
   world.SendApplicationQuit();
   ShutdownPlatform();
   World::Reset();
+  WarnAboutUnknownSettings(o);
   if (!PlayerPrefs::Save()) {
     Log::Error("the stored progress was not saved (" + PlayerPrefs::Store().LastSaveError() +
                "); what this run changed in it is lost");

@@ -19,7 +19,7 @@ using SettingsMap = std::map<std::string, std::string, std::less<>>;
 struct SettingsState {
   std::mutex mutex;
   SettingsMap values;
-  std::set<std::string, std::less<>> known;     // the keys of the files loaded
+  std::set<std::string, std::less<>> known;     // the keys of the files loaded, and those asked for
   std::set<std::string, std::less<>> reported;  // "key=value" pairs already logged as out of range
 };
 
@@ -110,6 +110,7 @@ bool IsKnown(std::string_view key) {
 std::optional<std::string> Find(std::string_view key) {
   SettingsState& state = State();
   std::lock_guard<std::mutex> lock(state.mutex);
+  if (state.known.find(key) == state.known.end()) state.known.emplace(key);
   auto it = state.values.find(key);
   if (it == state.values.end()) return std::nullopt;
   return it->second;

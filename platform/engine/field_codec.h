@@ -25,11 +25,12 @@ class Component;
 // Given to codecs while reading; knows where in the file it is.
 class FieldReader {
  public:
-  using Resolver = Object* (*)(GameObject*);
+  using Resolver = Object* (*)(Object*);
   virtual ~FieldReader() = default;
   // Queues `target` to be pointed at the object named by `spec` once every
-  // object of the file exists. `resolve` maps the named object to what the
-  // handle holds (the object itself, or one of its components).
+  // object of the file exists. `resolve` maps what is named to what the
+  // handle holds: a scene object to itself or to its component of the
+  // handle's type; a component to itself when it has that type; else null.
   virtual void Reference(RefBase* target, const Value& spec, Resolver resolve, std::string_view typeName) = 0;
   [[noreturn]] virtual void Fail(const std::string& message) = 0;
   virtual void Push(std::string_view part) = 0;
@@ -47,9 +48,9 @@ template <class T>
 struct Codec;  // static void Read(T&, const Value&, FieldReader&); static Value Write(const T&, FieldWriter&);
 
 namespace detail {
-// Resolver for a handle of type T: the named object, or its component of type T.
+// Resolver for a handle of type T (see FieldReader::Reference).
 template <class T>
-Object* ResolveAs(GameObject* go);
+Object* ResolveAs(Object* named);
 template <class T>
 std::string_view RefTypeName();
 

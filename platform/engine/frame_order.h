@@ -3,16 +3,20 @@
 // per frame, exactly these steps in this order:
 //
 //  1. Clocks. Real delta from the clock (fixed 1/60 s in headless and test
-//     runs); game delta = real delta x time scale; frame count + 1.
-//  2. Begin-frame systems (FrameSlot::BeginFrame): input latches this
-//     frame's presses and releases.
+//     runs); game delta = real delta x time scale; frame count + 1. Then the
+//     hand-over: work other threads posted to the main thread (the SDK
+//     stand-ins' results, main_thread.h) runs, in the order it was posted.
+//  2. Begin-frame systems (FrameSlot::BeginFrame): the UTC clock, once
+//     set, advances with the real time; input latches this frame's presses
+//     and releases.
 //  3. Start. Every component that is enabled on an active object and has
 //     not started yet gets Start, in creation order; components made active
 //     by a Start also start in this step.
 //  4. Fixed steps. While a whole fixed delta (0.02 game seconds) of
 //     accumulated game time is left: FixedUpdate on each enabled component,
-//     then the fixed-step systems (FrameSlot::FixedStep: physics simulation,
-//     then trigger and collision callbacks). None while the time scale is 0.
+//     then the fixed-step systems (FrameSlot::FixedStep: the cars' wheel
+//     forces, physics simulation, then trigger and collision callbacks).
+//     None while the time scale is 0.
 //  5. Update on each enabled component.
 //  6. Timed routines: each running routine whose wait is over resumes, in
 //     the order the routines were started (game-time waits against game
@@ -45,6 +49,14 @@
 //     read as empty); a pending scene switch takes effect (synchronous load,
 //     or an asynchronous load whose activation is allowed and whose
 //     progress has reached 0.9); end-of-frame systems (FrameSlot::EndFrame).
+// 12. The run's clock as other threads see it (run_clock.h) moves to this
+//     frame's real time: SDK stand-in latencies that it reaches complete on
+//     their threads now, between frames (headless runs wait for them there).
+//
+// Suspended (World::SetSuspended: a full-screen ad is on screen): a frame moves
+// the real clock only, runs the hand-over's lifecycle work and then step 12;
+// nothing else runs and game time stands still. When the lifecycle work
+// resumes the app, the frame goes on as a normal one from the game clocks.
 //
 // Within steps 3 to 10 components run in creation order (a scene's objects
 // are created in file order, depth first). A component enabled during a step

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include "platform/core/log.h"
+#include "platform/engine/main_thread.h"
 #include "platform/engine/platform_types.h"
+#include "platform/engine/run_clock.h"
 #include "platform/engine/time.h"
 #include "platform/engine/type_registry.h"
 #include "platform/engine/world_impl.h"
@@ -89,6 +91,9 @@ void World::Reset() {
   Time::fixedTime_ = 0;
   Time::frameCount_ = 0;
   Time::inFixedStep_ = false;
+  // Nothing another thread handed over is left for the new world.
+  MainThread::DropAll();
+  RunClock::Publish(0);
   w.reset(new World());
 }
 
@@ -146,12 +151,23 @@ void World::Step(double realDelta) {
   inFrame_ = true;
   Impl& m = *impl_;
 
-  // 1. Clocks.
+  // 1. Clocks; while suspended only the real one, and only the lifecycle
+  // work of the hand-over, which may resume the app.
   Time::realDelta_ = realDelta;
   Time::realTime_ += realDelta;
+  if (suspended_) {
+    Time::delta_ = 0;
+    MainThread::RunPosted(true);
+    if (suspended_) {
+      RunClock::Publish(Time::realTime_);
+      inFrame_ = false;
+      return;
+    }
+  }
   Time::delta_ = realDelta * Time::timeScale_;
   Time::gameTime_ += Time::delta_;
   ++Time::frameCount_;
+  MainThread::RunPosted(false);
 
   // A system may be created while another runs (a collider enabled by a
   // tween's callback); the walk is over the systems as they were when it began.
@@ -229,6 +245,8 @@ void World::Step(double realDelta) {
   RunRoutineStep(*this, m, true);
   RunEndOfFrame(*this, m);
   runSystems(FrameSlot::EndFrame);
+  // 12. Other threads see the run's clock move.
+  RunClock::Publish(Time::realTime_);
   inFrame_ = false;
 }
 
@@ -241,28 +259,32 @@ void World::RunFrames(int frames, double realDelta) {
   for (int i = 0; i < frames; ++i) Step(realDelta);
 }
 
-void World::SendApplicationPause(bool paused) {
-  ForEachObject(
-      [paused](GameObject* go) {
+namespace {
+// Runs `call` on each component of the active objects (enabled ones only, if asked).
+template <class F>
+void SendToComponents(const World& w, const char* what, bool enabledOnly, F call) {
+  w.ForEachObject(
+      [&](GameObject* go) {
         for (const auto& c : go->Components()) {
           Component* comp = c.get();
-          if (comp->enabled()) GuardCall("OnApplicationPause", comp, [comp, paused] { comp->OnApplicationPause(paused); });
+          if (!enabledOnly || comp->enabled()) GuardCall(what, comp, [&] { call(comp); });
         }
         return true;
       },
       false);
 }
+}  // namespace
+
+void World::SendApplicationPause(bool paused) {
+  SendToComponents(*this, "OnApplicationPause", true, [paused](Component* c) { c->OnApplicationPause(paused); });
+}
+
+void World::SendApplicationFocus(bool hasFocus) {
+  SendToComponents(*this, "OnApplicationFocus", true, [hasFocus](Component* c) { c->OnApplicationFocus(hasFocus); });
+}
 
 void World::SendApplicationQuit() {
-  ForEachObject(
-      [](GameObject* go) {
-        for (const auto& c : go->Components()) {
-          Component* comp = c.get();
-          GuardCall("OnApplicationQuit", comp, [comp] { comp->OnApplicationQuit(); });
-        }
-        return true;
-      },
-      false);
+  SendToComponents(*this, "OnApplicationQuit", false, [](Component* c) { c->OnApplicationQuit(); });
 }
 
 }  // namespace engine

@@ -7,6 +7,8 @@
 //   press Jump                        an input name or key, down this frame, up the next
 //   hold Vertical 1                   hold an axis (value) or button until released
 //   release Vertical
+//   touch Space                       hold an on-screen (touch) button only: no keyboard key sees it
+//   untouch Space                     let it go
 //   click CanvasMenu.PoliceMode       the first active, interactable button bound to this method
 //   click LevelSelection.PressLevel 3 ... bound to this method with this argument
 //   click MainMenu/Canvas/BtnPlay     a button by its object path
@@ -14,7 +16,12 @@
 //   set network none                  none, carrier or lan
 //   set pref Coins 500                write a stored preference (int, float or text)
 //   set timescale 0.5                 the game's time scale
+//   set clock 2027-01-01T12:00:00Z    the game's UTC clock starts there and runs on the run's clock
 //   move Player 10 0 5                place an object (a development aid)
+//   pause                             the app goes to the background (focus lost, then paused)
+//   resume                            ... and comes back (resumed, then focused)
+//   call AdmobManager.Reward          a method by name on the first enabled component of that type (a
+//                                     development aid: what an SDK would call, such as a rewarded ad's pay-out)
 //   print scene                       prints: scene = MainMenu
 //   print gui                         what the last frame's OnGUI drew: gui = texture crosshair (928, 508, 64, 64)
 //   print exists Traffic              prints: exists Traffic = false (once it is destroyed)
@@ -22,7 +29,13 @@
 //   print text Canvas/CoinText        prints: text Canvas/CoinText = 0
 //   print pref Coins                  prints: pref Coins = 500
 //   print position Player             prints: position Player = (10, 0, 5)
+//   print ads                         what the ad SDKs showed, a line each: ads = admob interstitial UNIT at 2.35
+//   print ads interstitial            prints: ads interstitial = 1 (also levelplay:rewarded, one network's)
+//   print distance Player Goal        ... field OBJECT Type.field, count Type, count tag TAG
 //   expect text Canvas/CoinText 500   like print, but an error line when the value differs
+//   expect position Player 5 0 -20    within 0.01, or the tolerance given after Z
+//   expect log Level NO : 1           some log line since the previous expect log holds this
+// (the kinds of print and expect: script_checks.h)
 //   quit                              end the run here
 //
 // Objects are named by their path from a root object ("Canvas/Dialog"),
@@ -30,12 +43,15 @@
 #include <cstddef>
 #include <functional>
 #include <iosfwd>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 namespace engine {
+
+class LogCapture;
 
 struct ScriptStep {
   int line = 0;
@@ -68,6 +84,11 @@ Script ReadScriptFile(const std::string& path);
 class ScriptRunner {
  public:
   ScriptRunner(std::ostream& out, double frameSeconds);
+  ~ScriptRunner();
+  // Starts keeping the log when `script` checks it ("expect log"). Called
+  // before the run's first scene loads, the lines of that load count too;
+  // Run calls it otherwise.
+  void KeepLogFor(const Script& script);
   int Run(const Script& script);
   bool QuitRequested() const { return quit_; }
   // The step that `stopRequested` cut short or kept from running; null when
@@ -88,6 +109,7 @@ class ScriptRunner {
   bool quit_ = false;
   bool cut_ = false;
   std::optional<ScriptStep> stoppedAt_;
+  std::unique_ptr<LogCapture> log_;  // the lines since the last "expect log"
 };
 
 }  // namespace engine

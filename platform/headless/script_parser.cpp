@@ -1,8 +1,11 @@
 #include <map>
 #include <sstream>
 #include <cstdint>
+#include "platform/device/utc_clock.h"
 #include "platform/headless/script.h"
+#include "platform/headless/script_checks.h"
 #include "platform/headless/script_numbers.h"
+#include "platform/sdk/ad_record.h"
 
 namespace engine {
 
@@ -21,13 +24,22 @@ const std::map<std::string, Shape>& Shapes() {
       {"press", {1, 1, "press NAME"}},
       {"hold", {1, 2, "hold NAME [VALUE]"}},
       {"release", {1, 1, "release NAME"}},
+      {"touch", {1, 1, "touch NAME"}},
+      {"untouch", {1, 1, "untouch NAME"}},
+      {"call", {1, 2, "call Type.Method [ARG]"}},
       {"click", {1, 2, "click Type.Method [ARG] | click PATH"}},
-      {"set", {2, 3, "set memory MB | set network none|carrier|lan | set pref KEY VALUE | set timescale X"}},
+      {"set", {2, 3, "set memory MB | set network none|carrier|lan | set pref KEY VALUE | set timescale X | "
+                     "set clock YYYY-MM-DDTHH:MM:SSZ"}},
       {"move", {4, 4, "move OBJECT X Y Z"}},
-      {"print", {1, 2, "print scene | print gui | print exists|active|text|position OBJECT | print pref KEY"}},
-      {"expect", {2, 3,
-                  "expect scene NAME | expect gui DRAWN | expect exists|active|text|position OBJECT VALUE | "
-                  "expect pref KEY VALUE"}},
+      {"print", {1, 3, "print scene | print gui | print exists|active|text|position OBJECT | print pref KEY | "
+                       "print field OBJECT Type.field | print count Type | print count tag TAG | "
+                       "print distance OBJECT OTHER | print ads [KIND]"}},
+      {"expect", {2, 6, "expect scene NAME | expect gui DRAWN | expect exists|active|text OBJECT VALUE | "
+                        "expect pref KEY VALUE | expect position OBJECT X Y Z [TOLERANCE] | "
+                        "expect field OBJECT Type.field VALUE | expect count Type N | expect count tag TAG N | "
+                        "expect log TEXT | expect ads KIND COUNT"}},
+      {"pause", {0, 0, "pause"}},
+      {"resume", {0, 0, "resume"}},
       {"quit", {0, 0, "quit"}},
   };
   return shapes;
@@ -50,8 +62,9 @@ void Check(const ScriptStep& s, const std::string& file) {
   if (it == Shapes().end()) fail("unknown step '" + s.verb + "'");
   const Shape& shape = it->second;
   const size_t n = s.args.size();
-  // "expect text" and "expect gui" may compare against text with blanks, so they take the rest of the line.
-  const bool restIsText = (s.verb == "expect" && n >= 1 && (s.args[0] == "text" || s.args[0] == "gui"));
+  // Text, fields and log lines may hold blanks, so these take the rest of the line.
+  const bool restIsText =
+      s.verb == "expect" && n >= 1 && (s.args[0] == "text" || s.args[0] == "field" || s.args[0] == "log" || s.args[0] == "gui");
   if (n < shape.min || (n > shape.max && !restIsText)) fail(std::string("expected: ") + shape.usage);
   const std::string& a0 = n > 0 ? s.args[0] : std::string();
   std::string why;  // what is wrong with a number, from the shared reader
@@ -63,6 +76,10 @@ void Check(const ScriptStep& s, const std::string& file) {
     fail("the count must be a whole number from 0 to " + std::to_string(num::kMaxFrames) + " (" + why + ")");
   }
   if (s.verb == "hold" && n == 2 && !num::Float(s.args[1], &why)) fail("the value must be a number (" + why + ")");
+  if (s.verb == "call") {
+    const size_t dot = a0.find('.');
+    if (dot == std::string::npos || dot == 0 || dot + 1 == a0.size()) fail("expected: call Type.Method [ARG]");
+  }
   if (s.verb == "move") {
     for (size_t i = 1; i < 4; ++i) {
       if (!num::Float(s.args[i], &why)) fail("the position must be three numbers (" + why + ")");
@@ -78,19 +95,13 @@ void Check(const ScriptStep& s, const std::string& file) {
     else if (a0 == "pref" && !num::PrefValueOf(s.args[2], &why)) fail("the value cannot be stored (" + why + ")");
     else if (a0 == "timescale" && (n != 2 || !num::NumberIn(s.args[1], 0, 100, &why)))
       fail("expected: set timescale X, from 0 to 100" + (why.empty() ? "" : " (" + why + ")"));
-    else if (a0 != "memory" && a0 != "network" && a0 != "pref" && a0 != "timescale") fail("unknown setting '" + a0 + "'");
+    else if (a0 == "clock" && (n != 2 || !UtcClock::ParseIso(s.args[1])))
+      fail("expected: set clock YYYY-MM-DDTHH:MM:SSZ (a UTC time from 1970 on)");
+    else if (a0 != "memory" && a0 != "network" && a0 != "pref" && a0 != "timescale" && a0 != "clock")
+      fail("unknown setting '" + a0 + "'");
   }
   if (s.verb == "print" || s.verb == "expect") {
-    const size_t extra = s.verb == "expect" ? 1 : 0;
-    if (a0 == "scene") {
-      if (n != 1 + extra) fail(std::string("expected: ") + shape.usage);
-    } else if (a0 == "gui") {
-      if (s.verb == "print" && n != 1) fail(std::string("expected: ") + shape.usage);
-    } else if (a0 == "exists" || a0 == "active" || a0 == "text" || a0 == "position" || a0 == "pref") {
-      if (n < 2 + extra) fail(std::string("expected: ") + shape.usage);
-    } else {
-      fail("cannot " + s.verb + " '" + a0 + "'");
-    }
+    if (const std::string problem = script_checks::Problem(s); !problem.empty()) fail(problem);
   }
 }
 }  // namespace

@@ -5,8 +5,11 @@
 // ad network.
 #include <sstream>
 #include <string>
+#include <vector>
 #include "app/run_session.h"
 #include "platform/core/files.h"
+#include "platform/core/json.h"
+#include "platform/core/line_file.h"
 #include "platform/core/log.h"
 #include "platform/prefs/player_prefs.h"
 #include "tests/platform/temp_folder.h"
@@ -15,12 +18,15 @@ namespace game_tests {
 
 class ScriptRun {
  public:
-  // `script` is a file under the content's scripts/ folder.
-  explicit ScriptRun(const std::string& script) : stderrLevel_(engine::Log::StderrLevel()) {
+  // `script` is a file under the content's scripts/ folder, or a full path;
+  // `scene` the one to start at (empty: the first of the build list).
+  explicit ScriptRun(const std::string& script, const std::string& scene = {})
+      : stderrLevel_(engine::Log::StderrLevel()) {
     engine::Log::SetStderrLevel(engine::LogLevel::None);
     game::RunOptions options;
-    options.scriptPath = engine::ContentFolder::File("scripts/" + script);
+    options.scriptPath = script.front() == '/' ? script : engine::ContentFolder::File("scripts/" + script);
     options.dataDir = data_.Path();
+    options.scene = scene;
     std::ostringstream out;
     exitCode_ = game::RunSession(options, out);
     output_ = out.str();
@@ -38,6 +44,15 @@ class ScriptRun {
   const std::string& Output() const { return output_; }
   // The data folder the run wrote its store and events into.
   const engine::testing_support::TempFolder& Data() const { return data_; }
+  // The names of the analytics events the run wrote to its events file, in order.
+  std::vector<std::string> EventNames() const {
+    std::vector<std::string> names;
+    const auto lines = engine::ReadWholeLines(data_.File("analytics_events.jsonl"));
+    for (const std::string& line : lines.value_or(std::vector<std::string>{})) {
+      names.push_back(engine::ParseJson(line).Find("name")->AsString());
+    }
+    return names;
+  }
 
  private:
   engine::LogLevel stderrLevel_;

@@ -8,19 +8,10 @@
 #include "platform/analytics_sdk/analytics_sdk.h"
 #include "platform/core/files.h"
 #include "platform/core/json.h"
-#include "platform/core/line_file.h"
 #include "platform/prefs/player_prefs.h"
 #include "tests/game/script_run.h"
 
 namespace {
-
-std::vector<std::string> EventNames(const std::string& path) {
-  std::vector<std::string> names;
-  for (const std::string& line : engine::ReadWholeLines(path).value_or(std::vector<std::string>{})) {
-    names.push_back(engine::ParseJson(line).Find("name")->AsString());
-  }
-  return names;
-}
 
 TEST(ScriptedRunsTest, BothFrontEndRunsPassAndLeaveTheirProgressAndEvents) {
   struct Case {
@@ -48,7 +39,7 @@ TEST(ScriptedRunsTest, BothFrontEndRunsPassAndLeaveTheirProgressAndEvents) {
     SCOPED_TRACE(c.script);
     const game_tests::ScriptRun run(c.script);
     EXPECT_EQ(run.ExitCode(), 0) << run.Output();
-    EXPECT_EQ(EventNames(run.Data().File("analytics_events.jsonl")), c.events);
+    EXPECT_EQ(run.EventNames(), c.events);
     engine::PreferenceStore stored(run.Data().File("prefs.json"));
     for (const auto& [key, value] : c.stored) {
       EXPECT_TRUE(stored.HasKey(key)) << key;

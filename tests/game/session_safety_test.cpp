@@ -154,7 +154,8 @@ TEST_F(SessionTest, SettingsFromOutsideAreCheckedAndAMalformedScriptRunsNothing)
   });
   EXPECT_EQ(code, game::kExitOk);
   EXPECT_EQ(output, "scene = MainMenu\n");  // a second at 60 frames a second passed the splash
-  EXPECT_TRUE(log.Contains(LogLevel::Warning, "--set engine.frame_rat: the settings file has no such setting"));
+  EXPECT_TRUE(log.Contains(LogLevel::Warning, "--set engine.frame_rat: no such setting (the settings file has none, "
+                                               "and nothing in this run read it)"));
   EXPECT_FALSE(log.Contains("--set engine.frame_rate:"));
   EXPECT_TRUE(log.Contains(LogLevel::Warning, "setting engine.frame_rate is '0'; expected a number from 1 to 1000"));
   EXPECT_TRUE(log.Contains(LogLevel::Warning, "setting engine.scene_load_seconds is 'nan'"));

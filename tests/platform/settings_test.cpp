@@ -132,13 +132,19 @@ TEST_F(SettingsTest, ANumberOutsideItsRangeIsLoggedOnceAndReadsAsTheFallback) {
   EXPECT_DOUBLE_EQ(Settings::GetDouble("unset", 7, 1, 2), 7);  // absent: the fallback, quietly
 }
 
-TEST_F(SettingsTest, KeysAreKnownWhenASettingsFileHasThem) {
+TEST_F(SettingsTest, KeysAreKnownWhenASettingsFileHasThemOrCodeAsksForThem) {
   ASSERT_TRUE(Settings::LoadFile(Write("settings.json", R"({"engine": {"frame_rate": 60}, "links": {"a": ""}})")));
   Settings::Set("engine.frame_rat", "30");
+  Settings::Set("sdk.interstitial.fill", "false");
   EXPECT_TRUE(Settings::IsKnown("engine.frame_rate"));
   EXPECT_TRUE(Settings::IsKnown("links.a"));
-  EXPECT_FALSE(Settings::IsKnown("engine.frame_rat"));  // set, but no file has it
+  EXPECT_FALSE(Settings::IsKnown("engine.frame_rat"));  // set, but no file has it and nothing reads it
   EXPECT_FALSE(Settings::IsKnown("engine"));
+  EXPECT_FALSE(Settings::IsKnown("sdk.interstitial.fill"));
+  Settings::GetBool("sdk.interstitial.fill", true);  // read (by a stand-in's per-kind lookup, say)
+  Settings::Find("sdk.banner.fill");                 // asked for, though nobody set it
+  EXPECT_TRUE(Settings::IsKnown("sdk.interstitial.fill"));
+  EXPECT_TRUE(Settings::IsKnown("sdk.banner.fill"));
   Settings::Clear();
   EXPECT_FALSE(Settings::IsKnown("engine.frame_rate"));
 }
