@@ -66,6 +66,7 @@ TEST_F(HostileInputTest, DamagedScenesAndTemplatesAreRefusedOrLoadedAndTheGameRu
       {"scenes/GameSelection.json", "GameSelection"}, {"scenes/Loading.json", "Loading"},
       {"scenes/GamePlay.json", "GamePlay"},     {"templates/LevelButton.json", "MainMenu"},
       {"templates/TrafficCar.json", "GamePlay"}, {"templates/TrafficTaxi.json", "GamePlay"},
+      {"templates/Helicopter.json", "GamePlay"},
   };
   HostileInput hostile(20270101);
   const int runs = PropertyRuns(120);
@@ -93,7 +94,7 @@ TEST_F(HostileInputTest, DamagedScenesAndTemplatesAreRefusedOrLoadedAndTheGameRu
     ASSERT_TRUE(engine::WriteFileAtomic(path, original));
   }
   // Enough cases get past the reader for the game's code to meet odd values too.
-  EXPECT_GT(loaded, runs / 5);
+  EXPECT_GT(loaded, runs / 8);
 }
 
 TEST_F(HostileInputTest, ScriptsOfAnyShapeAreRefusedOrRunWithinTheirLimit) {

@@ -52,6 +52,7 @@ TEST(ScriptParseTest, MalformedLinesAreRefusedWithTheirLine) {
       {"set memory 0\n", "('0' is less than 1)"},
       {"set pref Speed 1e39\n", "the value cannot be stored ('1e39' is out of a float's range)"},
       {"set pref Speed -inf\n", "the value cannot be stored ('-inf' is not a finite number)"},
+      {"expect position A 1e39 0 0\n", "the position must be three numbers ('1e39' is out of a float's range)"},
       {"call Reward\n", "expected: call Type.Method [ARG]"},
       {"touch\n", "expected: touch NAME"},
       {"print ads popups\n", "unknown kind of ad 'popups'"},
@@ -201,10 +202,13 @@ TEST_F(ScriptRunTest, AStopRequestEndsTheRunWhereItIsAndTheRestIsNotRun) {
 TEST_F(ScriptRunTest, InputsByANameNoPartOfTheGameReadsAreWarnedAboutOnce) {
   const std::string_view declared[] = {"Fire1"};
   InputNames::Declare(declared);
-  EXPECT_EQ(Run("press Jmup\nhold Fire1\nrelease Fire1\npress E\nhold LeftShift\npress Jmup\nhold fire1 0.5\n"), 0);
+  EXPECT_EQ(Run("press Jmup\nhold Fire1\nrelease Fire1\npress E\nhold LeftShift\npress Jmup\nhold fire1 0.5\n"
+                "touch Fire1\nuntouch Fier1\n"),
+            0);
   const std::vector<std::string> warned = {
       "script line 1: press Jmup: 'Jmup' is no key and no input the game reads; fed anyway",
       "script line 7: hold fire1 0.5: 'fire1' is no key and no input the game reads; fed anyway",
+      "script line 9: untouch Fier1: 'Fier1' is no key and no input the game reads; fed anyway",
   };
   std::vector<std::string> warnings;
   for (const LogEntry& e : log.Entries()) {

@@ -212,6 +212,14 @@ std::string HostileInput::Script() {
       {"print pref", {keys}},
       {"expect scene", {{"MainMenu", "GamePlay"}}},
       {"expect text", {objects, numbers}},
+      {"expect position", {objects, numbers, numbers, numbers}},
+      {"touch", {names}},
+      {"untouch", {names}},
+      {"call", {methods}},
+      {"call", {methods, numbers}},
+      {"pause", {}},
+      {"resume", {}},
+      {"set clock", {{"2027-01-01T12:00:00Z", "1969-12-31T23:59:59Z", "9999-99-99T99:99:99Z"}}},
       {"quit", {}},
   };
   std::string text;
