@@ -4,9 +4,11 @@
 #include "onfoot/fly_behaviour.h"
 #include "onfoot/generic_behaviour.h"
 #include "onfoot/move_behaviour.h"
+#include "onfoot/onfoot_inputs.h"
 #include "onfoot/orbit_cam_base.h"
 #include "onfoot/third_person_orbit_cam.h"
 #include "onfoot/third_person_orbit_cam_basic.h"
+#include "platform/input/input_names.h"
 
 namespace game {
 
@@ -19,6 +21,8 @@ void RegisterOnfootTypes() {
   TypeRegistry::Register<OrbitCamBase>("OrbitCamBase");
   TypeRegistry::Register<ThirdPersonOrbitCam>("ThirdPersonOrbitCam");
   TypeRegistry::Register<ThirdPersonOrbitCamBasic>("ThirdPersonOrbitCamBasic");
+  engine::InputNames::Declare(kOnFootAxes);
+  engine::InputNames::Declare(kOnFootButtons);
 }
 
 }  // namespace game

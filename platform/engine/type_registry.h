@@ -49,6 +49,7 @@ struct MethodInfo {
   std::string name;
   int arity = 0;
   std::string_view paramType;  // empty for no parameter
+  std::string (*numberProblem)(double) = nullptr;  // for a numeric parameter: why a number does not fit
   std::function<void(Component&, const std::any&)> call;
 };
 
@@ -156,7 +157,7 @@ class TypeBuilder {
     MethodInfo m;
     m.name = name;
     m.arity = sizeof...(A);
-    if constexpr (sizeof...(A) == 1) m.paramType = ArgTypeName<std::decay_t<A>...>();
+    if constexpr (sizeof...(A) == 1) DescribeParameter<std::decay_t<A>...>(m);
     m.call = [fn, name](Component& c, const std::any& arg) {
       auto& self = static_cast<C&>(static_cast<T&>(c));
       if constexpr (sizeof...(A) == 0) {
@@ -194,6 +195,12 @@ class TypeBuilder {
   }
 
  private:
+  template <class P>
+  static void DescribeParameter(MethodInfo& m) {
+    m.paramType = ArgTypeName<P>();
+    if constexpr ((std::is_arithmetic_v<P> || std::is_enum_v<P>) && !std::is_same_v<P, bool>)
+      m.numberProblem = &detail::ArgNumberProblem<P>;
+  }
   TypeInfo& info_;
 };
 

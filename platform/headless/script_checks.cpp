@@ -24,6 +24,7 @@ constexpr double kDefaultTolerance = 0.01;
 
 bool IsNumber(const std::string& word) { return script_numbers::Number(word).has_value(); }
 
+
 std::string Join(const std::vector<std::string>& words, size_t from) {
   std::string out;
   for (size_t i = from; i < words.size(); ++i) {
@@ -241,7 +242,11 @@ std::string Problem(const ScriptStep& s) {
   if (kind == "position") {
     if (!expect) return n == 2 ? "" : usage("OBJECT", "");
     if (n != 5 && n != 6) return usage("", "OBJECT X Y Z [TOLERANCE]");
-    if (!IsNumber(a[2]) || !IsNumber(a[3]) || !IsNumber(a[4])) return "the position must be three numbers";
+    // Read into floats: a number no float holds is refused here, not cast.
+    std::string why;
+    for (size_t i = 2; i < 5; ++i) {
+      if (!script_numbers::Float(a[i], &why)) return "the position must be three numbers (" + why + ")";
+    }
     if (n == 6 && script_numbers::Number(a[5]).value_or(-1) < 0) return "the tolerance must be a number, 0 or more";
     return "";
   }

@@ -45,7 +45,6 @@ const std::map<std::string, Shape>& Shapes() {
   return shapes;
 }
 
-bool IsNumber(const std::string& s) { return script_numbers::Number(s).has_value(); }
 
 // Steps whose last argument is text compared as written, blanks and quotes included.
 bool RestIsText(const std::string& verb, const std::string& kind) {
@@ -88,27 +87,34 @@ void Check(const ScriptStep& s, const std::string& file) {
   const bool restIsText = n >= 1 && RestIsText(s.verb, s.args[0]);
   if (n < shape.min || (n > shape.max && !restIsText)) fail(std::string("expected: ") + shape.usage);
   const std::string& a0 = n > 0 ? s.args[0] : std::string();
-  if (s.verb == "wait" && script_numbers::Number(a0).value_or(-1) < 0) fail("the seconds must be a number, 0 or more");
-  if (s.verb == "frames" && script_numbers::WholeNumber(a0).value_or(-1) < 0) fail("the count must be a whole number");
-  if (s.verb == "hold" && n == 2 && !IsNumber(s.args[1])) fail("the value must be a number");
+  std::string why;  // what is wrong with a number, from the shared reader
+  namespace num = script_numbers;
+  if (s.verb == "wait" && !num::NumberIn(a0, 0, num::kMaxSeconds, &why)) {
+    fail("the seconds must be a number from 0 to " + num::BoundText(num::kMaxSeconds) + " (" + why + ")");
+  }
+  if (s.verb == "frames" && !num::WholeNumberIn(a0, 0, num::kMaxFrames, &why)) {
+    fail("the count must be a whole number from 0 to " + std::to_string(num::kMaxFrames) + " (" + why + ")");
+  }
+  if (s.verb == "hold" && n == 2 && !num::Float(s.args[1], &why)) fail("the value must be a number (" + why + ")");
   if (s.verb == "call") {
     const size_t dot = a0.find('.');
     if (dot == std::string::npos || dot == 0 || dot + 1 == a0.size()) fail("expected: call Type.Method [ARG]");
   }
   if (s.verb == "move") {
     for (size_t i = 1; i < 4; ++i) {
-      if (!IsNumber(s.args[i])) fail("the position must be three numbers");
+      if (!num::Float(s.args[i], &why)) fail("the position must be three numbers (" + why + ")");
     }
   }
   if (s.verb == "set") {
-    // The memory is read into an int: a larger number would not fit.
-    if (a0 == "memory" && (n != 2 || script_numbers::WholeNumber(s.args[1]).value_or(-1) < 0 ||
-                           *script_numbers::WholeNumber(s.args[1]) > INT32_MAX))
-      fail("expected: set memory MB");
+    // The memory is read into an int, and a memory of 0 MB is none.
+    if (a0 == "memory" && (n != 2 || !num::WholeNumberIn(s.args[1], 1, INT32_MAX, &why)))
+      fail("expected: set memory MB" + (why.empty() ? "" : " (" + why + ")"));
     else if (a0 == "network" && (n != 2 || (s.args[1] != "none" && s.args[1] != "carrier" && s.args[1] != "lan")))
       fail("expected: set network none|carrier|lan");
     else if (a0 == "pref" && n != 3) fail("expected: set pref KEY VALUE");
-    else if (a0 == "timescale" && (n != 2 || !IsNumber(s.args[1]))) fail("expected: set timescale X");
+    else if (a0 == "pref" && !num::PrefValueOf(s.args[2], &why)) fail("the value cannot be stored (" + why + ")");
+    else if (a0 == "timescale" && (n != 2 || !num::NumberIn(s.args[1], 0, 100, &why)))
+      fail("expected: set timescale X, from 0 to 100" + (why.empty() ? "" : " (" + why + ")"));
     else if (a0 == "clock" && (n != 2 || !UtcClock::ParseIso(s.args[1])))
       fail("expected: set clock YYYY-MM-DDTHH:MM:SSZ (a UTC time from 1970 on)");
     else if (a0 != "memory" && a0 != "network" && a0 != "pref" && a0 != "timescale" && a0 != "clock")
