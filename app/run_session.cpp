@@ -55,17 +55,22 @@ int RunSession(const RunOptions& o, std::ostream& out) {
   ResetPlatformState();
   RegisterGameTypes();
   World& world = World::Get();
+  // A run that cannot start still ends its world here, not in static destruction.
+  auto failStart = [] {
+    ShutdownPlatform();
+    World::Reset();
+    return 1;
+  };
   world.SetAsyncLoadSeconds(Settings::GetDouble("engine.scene_load_seconds", 0.3));
   try {
     world.LoadBuildList(ContentFolder::File("build.json"));
   } catch (const std::exception& e) {
     Log::Error(e.what());
-    return 1;
+    return failStart();
   }
   if (world.BuildList().empty() || !world.LoadSceneNow(world.BuildList().front())) {
     Log::Error("the first scene could not be loaded");
-    ShutdownPlatform();
-    return 1;
+    return failStart();
   }
 
   const int fps = o.framesPerSecond > 0 ? o.framesPerSecond

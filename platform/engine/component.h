@@ -106,6 +106,7 @@ class Component : public Object {
   bool onEnableCalled_ = false;  // OnEnable ran and OnDisable has not yet
   bool pendingDestroy_ = false;
   bool inStartQueue_ = false;
+  bool hostedTimed_ = false;  // has hosted a routine or a delayed call: teardown looks for them
 };
 
 }  // namespace engine

@@ -30,9 +30,10 @@
 //     progress has reached 0.9); end-of-frame systems (FrameSlot::EndFrame).
 //
 // Within steps 3 to 8 components run in creation order (a scene's objects
-// are created in file order, depth first). A component enabled during a step
-// joins its lists at the end of that step and never gets Update, FixedUpdate
-// or LateUpdate before its Start.
+// are created in file order, depth first). A component joins the lists of
+// steps 4, 5 and 8 at its Start (or, started already, when it is enabled
+// again; during a step, at the end of that step), so it never gets Update,
+// FixedUpdate or LateUpdate before its Start.
 //
 // Activation: when an object becomes active in the hierarchy (by SetActive,
 // by loading, by Instantiate or AddComponent), each component not yet woken

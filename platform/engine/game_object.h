@@ -76,6 +76,7 @@ class GameObject final : public Object {
 
  private:
   friend class World;
+  friend class Scene;
   friend class Transform;
   friend struct GameObjectAccess;
   friend struct GameObjectSetup;
@@ -92,6 +93,7 @@ class GameObject final : public Object {
   bool everActive_ = false;
   Transform* transform_ = nullptr;
   Scene* scene_ = nullptr;
+  uint32_t rootIndex_ = 0;  // where it stands in its scene's root list, while a root
   std::vector<std::unique_ptr<Component>> components_;
 };
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -14,16 +15,33 @@ class Scene {
   const std::string& name() const { return name_; }
   int buildIndex() const { return buildIndex_; }
   bool isLoaded() const { return loaded_; }
-  const std::vector<GameObject*>& Roots() const { return roots_; }
+  const std::vector<GameObject*>& Roots() const {
+    Compact();
+    return roots_;
+  }
 
  private:
   friend class World;
   friend class GameObject;
   friend class Transform;
+  // A root leaves its place empty, so that unloading many roots stays linear;
+  // the list closes up once half of it is empty, or when it is read.
+  void AddRoot(GameObject* go);
+  void RemoveRoot(GameObject* go);
+  void Compact() const;
+  // Every root in order, skipping the empty places. `visit` returns false to stop.
+  template <class F>
+  bool ForEachRoot(F&& visit) const {
+    for (size_t i = 0; i < roots_.size(); ++i) {
+      if (roots_[i] && !visit(roots_[i])) return false;
+    }
+    return true;
+  }
   std::string name_;
   int buildIndex_ = -1;
   bool loaded_ = false;
-  std::vector<GameObject*> roots_;
+  mutable std::vector<GameObject*> roots_;
+  mutable size_t holes_ = 0;
 };
 
 }  // namespace engine

@@ -124,6 +124,8 @@ class World {
   // Internal: activation bookkeeping called by GameObject and Component.
   void OnComponentActivated(Component* c);
   void OnComponentDeactivated(Component* c);
+  // A started component enters the per-frame lists its type has callbacks for.
+  void JoinCallLists(Component* c);
   void RefreshActivation(GameObject* go);
   void AttachRoot(GameObject* go, Scene* scene);
   void DetachRoot(GameObject* go);
@@ -143,6 +145,8 @@ class World {
   void SwitchTo(std::unique_ptr<Scene> next);
   GameObject* CopyInert(const GameObject* original, Transform* parent);
   void TearDownComponent(Component* c);
+  // Destroys the roots of `scene`, the last first, as an unload does.
+  void DestroyRoots(Scene& scene);
   void AdvanceAsyncLoads();
   friend void RunEndOfFrame(World& w, World::Impl& m);
   std::unique_ptr<Impl> impl_;

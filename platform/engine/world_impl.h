@@ -10,8 +10,10 @@
 
 namespace engine {
 
-// Components of one callback kind, kept in creation order. Changes made
-// while the list is being walked take effect when the walk ends.
+// Started components of one callback kind, kept in creation order: the
+// frame's loop reads only this list and each component's own call. Changes
+// made while the list is being walked take effect when the walk ends; a
+// removal leaves a hole, and the list closes up once half of it is holes.
 class CallList {
  public:
   void Add(Component* c, uint64_t seq);
@@ -24,8 +26,7 @@ class CallList {
     }
     if (--walking_ == 0) Settle();
   }
-  size_t Size() const { return items_.size(); }
-  void Clear() { items_.clear(); pending_.clear(); holes_ = false; }
+  void Clear() { items_.clear(); pending_.clear(); holes_ = 0; }
 
  private:
   struct Item {
@@ -34,10 +35,11 @@ class CallList {
   };
   void Insert(Item item);
   void Settle();
+  void CloseUp();
   std::vector<Item> items_;
   std::vector<Item> pending_;
   int walking_ = 0;
-  bool holes_ = false;
+  size_t holes_ = 0;
 };
 
 struct RoutineRecord {
@@ -75,7 +77,9 @@ struct World::Impl {
   uint64_t nextSequence = 1;
 
   CallList updates, fixedUpdates, lateUpdates;
-  std::vector<Component*> startQueue;
+  // Components waiting for their Start, by handle: one destroyed meanwhile reads empty.
+  std::vector<RefBase> startQueue;
+  size_t startQueueGone = 0;  // entries whose component left before its Start
 
   std::vector<std::unique_ptr<RoutineRecord>> routines;
   std::unordered_map<uint64_t, RoutineRecord*> routineById;

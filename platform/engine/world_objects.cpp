@@ -59,14 +59,12 @@ GameObject* World::CreateObject(std::string name, Transform* parent) {
 
 void World::AttachRoot(GameObject* go, Scene* scene) {
   GameObjectAccess::SceneOf(go) = scene;
-  if (scene) scene->roots_.push_back(go);
+  if (scene) scene->AddRoot(go);
 }
 
 void World::DetachRoot(GameObject* go) {
   Scene* s = GameObjectAccess::SceneOf(go);
-  if (!s) return;
-  auto& roots = s->roots_;
-  roots.erase(std::remove(roots.begin(), roots.end(), go), roots.end());
+  if (s) s->RemoveRoot(go);
 }
 
 namespace {
@@ -109,15 +107,20 @@ void World::OnComponentActivated(Component* c) {
   }
   if (!go->activeInHierarchy() || !c->enabled_ || c->onEnableCalled_ || c->pendingDestroy_) return;
   c->onEnableCalled_ = true;
+  // A component joins the per-frame lists once it has started (at its Start, or now).
+  if (c->started_) JoinCallLists(c);
+  else if (!c->inStartQueue_) {
+    c->inStartQueue_ = true;
+    impl_->startQueue.emplace_back(c);
+  }
+  Guard("OnEnable", c, [c] { c->OnEnable(); });
+}
+
+void World::JoinCallLists(Component* c) {
   const uint32_t cb = c->type_->callbacks;
   if (cb & kHasUpdate) impl_->updates.Add(c, c->sequence_);
   if (cb & kHasFixedUpdate) impl_->fixedUpdates.Add(c, c->sequence_);
   if (cb & kHasLateUpdate) impl_->lateUpdates.Add(c, c->sequence_);
-  if (!c->started_ && !c->inStartQueue_) {
-    c->inStartQueue_ = true;
-    impl_->startQueue.push_back(c);
-  }
-  Guard("OnEnable", c, [c] { c->OnEnable(); });
 }
 
 void World::OnComponentDeactivated(Component* c) {
@@ -163,8 +166,22 @@ void World::TearDownComponent(Component* c) {
   if (c->awoken_) Guard("OnDestroy", c, [c] { c->OnDestroy(); });
   StopRoutinesOf(c);
   CancelInvokes(c, std::nullopt);
-  auto& queue = impl_->startQueue;
-  std::replace(queue.begin(), queue.end(), c, static_cast<Component*>(nullptr));
+  // Its entry in the start queue reads empty once it is freed; a queue that
+  // is mostly such entries (objects built and destroyed between frames) is
+  // closed up, so it cannot grow without bound.
+  if (c->inStartQueue_) {
+    c->inStartQueue_ = false;
+    auto& queue = impl_->startQueue;
+    if (++impl_->startQueueGone * 2 > queue.size() && queue.size() >= 64) {
+      std::erase_if(queue, [](const RefBase& r) {
+        auto* q = static_cast<Component*>(r.GetObject());
+        if (q && !q->pendingDestroy_) return false;
+        if (q) q->inStartQueue_ = false;
+        return true;
+      });
+      impl_->startQueueGone = 0;
+    }
+  }
 }
 
 void World::DestroyImmediate(Object* object) {
@@ -219,6 +236,18 @@ void World::DestroyImmediate(Object* object) {
   }
 }
 
+void World::DestroyRoots(Scene& scene) {
+  // By handle: a callback may destroy another root first.
+  std::vector<RefBase> roots;
+  scene.ForEachRoot([&](GameObject* r) {
+    roots.emplace_back(r);
+    return true;
+  });
+  for (auto it = roots.rbegin(); it != roots.rend(); ++it) {
+    if (Object* o = it->GetObject()) DestroyImmediate(o);
+  }
+}
+
 void World::DontDestroyOnLoad(GameObject* object) {
   if (!object) return;
   GameObject* root = object->transform()->root()->gameObject();
@@ -239,7 +268,7 @@ void World::ForEachObject(const std::function<bool(GameObject*)>& visit, bool in
     return true;
   };
   for (const Scene* s : {static_cast<const Scene*>(active_.get()), &persistent_}) {
-    const auto roots = s->roots_;
+    const auto roots = s->Roots();
     for (GameObject* r : roots) {
       if (!walk(r)) return;
     }
@@ -252,11 +281,14 @@ GameObject* World::FindByPath(std::string_view path) const {
   std::string_view first = path.substr(0, slash);
   std::string_view rest = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
   for (const Scene* s : {static_cast<const Scene*>(active_.get()), &persistent_}) {
-    for (GameObject* r : s->roots_) {
-      if (r->name() != first) continue;
-      if (rest.empty()) return r;
-      if (Transform* t = r->transform()->Find(rest)) return t->gameObject();
-    }
+    GameObject* found = nullptr;
+    s->ForEachRoot([&](GameObject* r) {
+      if (r->name() != first) return true;
+      if (rest.empty()) found = r;
+      else if (Transform* t = r->transform()->Find(rest)) found = t->gameObject();
+      return found == nullptr;
+    });
+    if (found) return found;
   }
   return nullptr;
 }
