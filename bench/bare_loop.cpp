@@ -21,8 +21,4 @@ std::vector<std::unique_ptr<BareBase>> MakeBareObjects(int count) {
   return out;
 }
 
-void RunBareLoop(const std::vector<BareBase*>& objects) {
-  for (BareBase* o : objects) o->Update();
-}
-
 }  // namespace bench

@@ -21,7 +21,11 @@ class CallList {
   template <class F>
   void ForEach(F&& f) {
     ++walking_;
+    // The components lie wherever they were allocated: ask for the ones a
+    // few calls ahead while this one runs, so the call finds its object in cache.
+    constexpr size_t kAhead = 8;
     for (size_t i = 0; i < items_.size(); ++i) {
+      if (i + kAhead < items_.size()) __builtin_prefetch(items_[i + kAhead].c);
       if (Component* c = items_[i].c) f(c);
     }
     if (--walking_ == 0) Settle();
