@@ -2,6 +2,24 @@
 
 namespace engine {
 
+std::string PathPart::Text() const {
+  std::string out;
+  out.reserve(lead.size() + text.size() + label.size() + 8);
+  out += lead;
+  out += text;
+  if (index != kNoIndex) {
+    out += '[';
+    out += std::to_string(index);
+    out += ']';
+  }
+  if (!label.empty()) {
+    out += '(';
+    out += label;
+    out += ')';
+  }
+  return out;
+}
+
 namespace detail {
 double ReadNumber(const Value& v, FieldReader& r) {
   if (!v.IsNumber()) r.Fail(std::string("expected a number, found ") + Value::KindName(v.GetKind()));
@@ -9,7 +27,7 @@ double ReadNumber(const Value& v, FieldReader& r) {
 }
 
 float ReadFloatPart(const Value& v, size_t i, FieldReader& r) {
-  PathScope scope(r, "[" + std::to_string(i) + "]");
+  PathScope scope(r, i);
   return static_cast<float>(ReadNumber(v[i], r));
 }
 

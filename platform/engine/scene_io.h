@@ -35,8 +35,6 @@ class SceneReader final : public FieldReader {
 
   void Reference(RefBase* target, const Value& spec, Resolver resolve, std::string_view typeName) override;
   [[noreturn]] void Fail(const std::string& message) override;
-  void Push(std::string_view part) override { path_.emplace_back(part); }
-  void Pop() override { path_.pop_back(); }
 
  private:
   struct Pending {
@@ -58,7 +56,6 @@ class SceneReader final : public FieldReader {
   Scene* scene_;
   Transform* parent_;
   bool asTemplate_;
-  std::vector<std::string> path_;
   std::vector<GameObject*> created_;  // in creation order (depth first)
   std::vector<GameObject*> tops_;
   std::vector<std::pair<std::string, GameObject*>> ids_;

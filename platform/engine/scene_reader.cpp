@@ -34,8 +34,9 @@ SceneReader::SceneReader(World& world, std::string fileLabel, Scene* scene, Tran
 
 std::string SceneReader::Where() const {
   std::string out;
-  for (const auto& p : path_) {
-    if (!out.empty() && p.front() != '[' && p.front() != '.') out += '/';
+  for (const PathPart& part : path_) {
+    const std::string p = part.Text();
+    if (!out.empty() && !p.empty() && p.front() != '[' && p.front() != '.') out += '/';
     out += p;
   }
   return out;
@@ -50,7 +51,7 @@ std::vector<GameObject*> SceneReader::ReadObjects(const Value& array) {
   if (!array.IsArray()) Fail("expected an array of objects");
   std::vector<GameObject*> out;
   for (size_t i = 0; i < array.Size(); ++i) {
-    Push("objects[" + std::to_string(i) + "]");
+    PushIndex("objects", i);
     out.push_back(ReadOne(array[i], parent_));
     Pop();
   }
@@ -75,13 +76,13 @@ GameObject* SceneReader::ReadOne(const Value& spec, Transform* parent) {
   const size_t savedBase = localBase_;
   if (spec.Find("$copy")) localBase_ = created_.size();
 
-  std::string name = "GameObject";
+  std::string_view name = "GameObject";
   if (const Value* n = spec.Find("name")) {
     if (!n->IsString()) Fail("'name' must be text");
     name = n->AsString();
   }
-  path_.back() += "(" + name + ")";
-  GameObject* go = CreateInert(world_.impl(), world_, name, parent, parent ? nullptr : scene_);
+  LabelLast(name);
+  GameObject* go = CreateInert(world_.impl(), world_, std::string(name), parent, parent ? nullptr : scene_);
   created_.push_back(go);
   if (!parent || parent == parent_) tops_.push_back(go);
   if (asTemplate_) GameObjectSetup::MarkTemplate(go);
@@ -130,7 +131,7 @@ GameObject* SceneReader::ReadOne(const Value& spec, Transform* parent) {
   if (const Value* comps = spec.Find("components")) {
     if (!comps->IsArray()) Fail("'components' must be an array");
     for (size_t i = 0; i < comps->Size(); ++i) {
-      Push("components[" + std::to_string(i) + "]");
+      PushIndex("components", i);
       ReadComponent(go, (*comps)[i]);
       Pop();
     }
@@ -138,7 +139,7 @@ GameObject* SceneReader::ReadOne(const Value& spec, Transform* parent) {
   if (const Value* children = spec.Find("children")) {
     if (!children->IsArray()) Fail("'children' must be an array");
     for (size_t i = 0; i < children->Size(); ++i) {
-      Push("children[" + std::to_string(i) + "]");
+      PushIndex("children", i);
       ReadOne((*children)[i], t);
       Pop();
     }
@@ -153,7 +154,7 @@ void SceneReader::ReadComponent(GameObject* go, const Value& spec) {
   if (!typeName || !typeName->IsString()) Fail("a component needs a 'type'");
   const TypeInfo* type = TypeRegistry::Get().Find(typeName->AsString());
   if (!type) Fail("unknown component type '" + typeName->AsString() + "'");
-  path_.back() += "(" + type->name + ")";
+  LabelLast(type->name);
   Component* c = nullptr;
   if (type->singlePerObject || spec.Find("$existing")) c = go->GetComponent(*type);
   if (!c) {
@@ -170,7 +171,7 @@ void SceneReader::ReadComponent(GameObject* go, const Value& spec) {
     }
     const FieldInfo* f = type->FindField(key);
     if (!f) Fail("unknown field '" + key + "' of " + type->name);
-    detail::PathScope s(*this, "." + key);
+    detail::PathScope s(*this, ".", key);
     f->read(f->address(owner), v, *this);
   }
 }
