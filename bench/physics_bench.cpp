@@ -75,6 +75,11 @@ struct TwoCities {
       ratio.Add(state, engineSeconds, rawSeconds);
     }
     ratio.Report(state);
+    // Both worlds should be as awake as each other, or the ratio compares different work.
+    int awake = 0;
+    for (auto* rb : city.bodies) awake += rb->IsSleeping() ? 0 : 1;
+    state.counters["awake"] = awake;
+    state.counters["awake_bare"] = raw.AwakeBodies();
   }
 };
 

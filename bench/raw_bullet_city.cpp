@@ -79,6 +79,12 @@ void RawBulletCity::StopAll() {
   }
 }
 
+int RawBulletCity::AwakeBodies() const {
+  int n = 0;
+  for (const auto& b : parts_->bodies) n += b->isActive() ? 1 : 0;
+  return n;
+}
+
 void RawBulletCity::Step(float dt) { parts_->world.stepSimulation(dt, 0, dt); }
 
 }  // namespace bench

@@ -16,6 +16,7 @@ class RawBulletCity {
   void Place(const std::vector<Drop>& drops);
   void StopAll();
   void Step(float dt);
+  int AwakeBodies() const;
 
  private:
   struct Parts;

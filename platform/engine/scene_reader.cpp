@@ -24,6 +24,7 @@ struct GameObjectSetup {
     c->type_ = &type;
     Component* raw = c.get();
     go->components_.push_back(std::move(c));
+    ++GameObject::componentsEpoch_;
     return raw;
   }
   static void SetEnabledRaw(Component* c, bool v) { c->enabled_ = v; }

@@ -11,8 +11,18 @@ namespace engine {
 void Transform::Describe(TypeBuilder<Transform>& t) { t.SinglePerObject(); }
 
 void Transform::MarkChanged() {
+  if (!hasChanged && changeSink_) changeSink_->emplace_back(this);
   hasChanged = true;
   for (Transform* c : children_) c->MarkChanged();
+}
+
+void Transform::Watch(std::vector<RefBase>* sink) {
+  changeSink_ = sink;
+  ++watchers_;
+}
+
+void Transform::Unwatch() {
+  if (watchers_ > 0 && --watchers_ == 0) changeSink_ = nullptr;
 }
 
 void Transform::SetLocalPosition(Vector3 p) {

@@ -67,6 +67,13 @@ class Transform : public Component {
   // Set by every write to this transform or a parent; physics clears it.
   bool hasChanged = true;
 
+  // Engine internal: a service that keeps its own copy of the placement
+  // (physics) hears of writes without looking at every transform: while it
+  // watches, each change of hasChanged from false to true adds this
+  // transform to `sink`. One sink at a time; watches are counted.
+  void Watch(std::vector<RefBase>* sink);
+  void Unwatch();
+
   // Engine internal: hierarchy edits that skip activation and placement.
   void SetParentRaw(Transform* p) {
     parent_ = p;
@@ -84,6 +91,8 @@ class Transform : public Component {
   Vector3 localScale_ = Vector3::one();
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
+  std::vector<RefBase>* changeSink_ = nullptr;
+  int watchers_ = 0;
 };
 
 }  // namespace engine

@@ -16,6 +16,7 @@ struct GameObjectAccess {
   static Scene*& SceneOf(GameObject* go) { return go->scene_; }
   static Transform*& TransformOf(GameObject* go) { return go->transform_; }
   static std::vector<std::unique_ptr<Component>>& Components(GameObject* go) { return go->components_; }
+  static void ComponentsChanged() { ++GameObject::componentsEpoch_; }
 };
 
 struct ComponentAccess {
@@ -42,6 +43,7 @@ GameObject* CreateInert(World::Impl& m, World& w, std::string name, Transform* p
   ComponentAccess::Init(t.get(), go, ttype, m.nextSequence++);
   GameObjectAccess::TransformOf(go) = static_cast<Transform*>(t.get());
   GameObjectAccess::Components(go).push_back(std::move(t));
+  GameObjectAccess::ComponentsChanged();
   if (parent) {
     go->transform()->SetParentRaw(parent);
   } else {
@@ -195,6 +197,7 @@ void World::DestroyImmediate(Object* object) {
     if (it != comps.end()) {
       std::unique_ptr<Component> dying = std::move(*it);
       comps.erase(it);
+      GameObjectAccess::ComponentsChanged();
     }
     return;
   }
@@ -232,6 +235,7 @@ void World::DestroyImmediate(Object* object) {
     // Components go before the transform, so they can still read it while freed.
     auto& comps = GameObjectAccess::Components(g);
     while (comps.size() > 1) comps.pop_back();
+    GameObjectAccess::ComponentsChanged();
     dying.reset();
   }
 }
