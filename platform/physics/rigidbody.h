@@ -69,16 +69,11 @@ class Rigidbody : public Component {
   friend class physics::PhysicsWorld;
   // What the frame asked for, applied and cleared at the next step.
   struct Pending {
+    bool asked = false;  // anything below was set: a step skips a sleeping body that was asked nothing
     Vector3 force, acceleration, impulse, velocityChange;
     Vector3 torque, angularAcceleration, angularImpulse, angularVelocityChange;
     std::optional<Vector3> movePosition;
     std::optional<Quaternion> moveRotation;
-    bool Empty() const {
-      const auto zero = [](Vector3 v) { return v.x == 0 && v.y == 0 && v.z == 0; };
-      return zero(force) && zero(acceleration) && zero(impulse) && zero(velocityChange) && zero(torque) &&
-             zero(angularAcceleration) && zero(angularImpulse) && zero(angularVelocityChange) && !movePosition &&
-             !moveRotation;
-    }
   };
   static void Accumulate(Vector3 value, ForceMode mode, Vector3& force, Vector3& acceleration, Vector3& impulse,
                          Vector3& velocityChange);

@@ -111,6 +111,27 @@ void SendCollision(const ContactEvent& e, const ColliderRecord& self, const Coll
 
 }  // namespace
 
+bool PhysicsWorld::MayBeHeard(const btCollisionObject* o) {
+  // Kept on the Bullet object, which the step has just read, so that a city
+  // of unheard pairs costs no look at the records: the epoch's low bits in
+  // user index 3, whether anything is heard in user index 2.
+  const int stamp = static_cast<int>(GameObject::ComponentsEpoch() & 0x7fffffff);
+  if (o->getUserIndex3() != stamp) {
+    bool any = false;
+    if (o->getUserIndex() == kColliderObject) {
+      auto* c = static_cast<ColliderRecord*>(o->getUserPointer());
+      any = Heard(*c, true) || Heard(*c, false);
+    } else if (o->getUserIndex() == kBodyObject) {
+      for (ColliderRecord* c : static_cast<const BodyRecord*>(o->getUserPointer())->solids)
+        any = any || Heard(*c, true) || Heard(*c, false);
+    }
+    auto* mutableObject = const_cast<btCollisionObject*>(o);
+    mutableObject->setUserIndex2(any ? 1 : 0);
+    mutableObject->setUserIndex3(stamp);
+  }
+  return o->getUserIndex2() != 0;
+}
+
 bool PhysicsWorld::Heard(ColliderRecord& c, bool trigger) {
   const uint64_t epoch = GameObject::ComponentsEpoch();
   if (c.listenersEpoch != epoch) {
@@ -137,7 +158,8 @@ void PhysicsWorld::GatherTouches() {
   const int manifolds = dispatcher_->getNumManifolds();
   for (int i = 0; i < manifolds; ++i) {
     btPersistentManifold* m = dispatcher_->getManifoldByIndexInternal(i);
-    for (int j = 0; j < m->getNumContacts(); ++j) {
+    const bool heard = MayBeHeard(m->getBody0()) || MayBeHeard(m->getBody1());
+    for (int j = 0; heard && j < m->getNumContacts(); ++j) {
       const btManifoldPoint& pt = m->getContactPoint(j);
       ColliderRecord* c0 = ColliderAt(m->getBody0(), pt.m_index0);
       ColliderRecord* c1 = ColliderAt(m->getBody1(), pt.m_index1);

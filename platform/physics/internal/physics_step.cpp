@@ -41,7 +41,7 @@ void PhysicsWorld::ApplyPending(BodyRecord& b, float dt) {
   b.moved = false;
   b.wasActive = body.isActive();
   // A sleeping body that was asked for nothing stays as it is (asleep, it has no velocity).
-  if (!b.wasActive && b.rb->pending_.Empty()) {
+  if (!b.wasActive && !b.rb->pending_.asked) {
     b.stepVelocity = FromBt(body.getLinearVelocity());
     return;
   }

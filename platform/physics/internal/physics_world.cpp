@@ -248,11 +248,13 @@ void PhysicsWorld::Sync() {
     b->changed = b->transform->hasChanged;
     anyBodyMoved = anyBodyMoved || b->changed;
   }
+  // Edited fields, when any were written. The colliders are mostly static
+  // ones that did not change: the cost is the memory they sit in, so fetch a few ahead.
+  const bool scan = scanDirty_ || scannedWrites_ != ShapeField<bool>::Writes();
   if (scanDirty_) RebuildScan();
-  // Edited fields. The colliders are mostly static ones that did not change:
-  // the cost is the memory they sit in, so fetch a few ahead.
+  scannedWrites_ = ShapeField<bool>::Writes();
   constexpr size_t kAhead = 8;
-  for (size_t i = 0; i < scan_.size(); ++i) {
+  for (size_t i = 0; scan && i < scan_.size(); ++i) {
     if (i + kAhead < scan_.size()) __builtin_prefetch(scan_[i + kAhead].collider);
     ScanItem& s = scan_[i];
     const ColliderShape fields = s.collider->LocalShape();
@@ -354,6 +356,8 @@ void PhysicsWorld::ReplaceShape(ColliderRecord& c, const ShapeSize& size) {
 void PhysicsWorld::SetRole(ColliderRecord& c, Role role, BodyRecord* body) {
   if (c.role == role && c.body == body) return;
   c.listenersEpoch = 0;  // its side may now include another body's object
+  if (c.body) c.body->body->setUserIndex3(-1);  // and its bodies' summaries change
+  if (body) body->body->setUserIndex3(-1);
   Detach(c);
   c.role = role;
   c.body = body;

@@ -57,6 +57,12 @@ struct ColliderRecord {
   uint64_t order = 0;  // registration order: the order everything runs in
   size_t index = 0;    // in PhysicsWorld::colliders_
   Role role = Role::None;
+  // Whether any component on its side overrides a trigger or collision
+  // callback, as of GameObject::ComponentsEpoch() `listenersEpoch` (beside
+  // the role: contact gathering reads both).
+  bool triggerListeners = false;
+  bool collisionListeners = false;
+  uint64_t listenersEpoch = 0;
   BodyRecord* body = nullptr;  // Child and BodyTrigger
   ColliderShape fields;        // as read at the last sync
   bool isTrigger = false;
@@ -71,11 +77,6 @@ struct ColliderRecord {
   float sweepSkin = -1;
   bool needsAttach = true;
   bool changed = false;  // queued for this sync: transform written or fields edited
-  // Whether any component on its side overrides a trigger or collision
-  // callback, as of GameObject::ComponentsEpoch() `listenersEpoch`.
-  uint64_t listenersEpoch = 0;
-  bool triggerListeners = false;
-  bool collisionListeners = false;
 };
 
 struct BodyRecord {
@@ -217,6 +218,7 @@ class PhysicsWorld {
   // contact_events.cpp
   void GatherTouches();
   static bool Heard(ColliderRecord& c, bool trigger);
+  static bool MayBeHeard(const btCollisionObject* o);
   ColliderRecord* ColliderAt(const btCollisionObject* o, int childIndex) const;
 
   // Declared in the order they depend on each other: destroyed the other way round.
@@ -228,9 +230,10 @@ class PhysicsWorld {
   std::unique_ptr<btDiscreteDynamicsWorld> dynamics_;
 
   std::vector<std::unique_ptr<ColliderRecord>> colliders_;  // registration order; null holes until compacted
-  // Fields can be edited at any time without a call, so each sync compares
-  // every collider's fields with a copy kept here, beside it, where the scan
-  // touches nothing else. Transform writes come through movedTransforms_.
+  // Fields are written without a call, so a sync that follows any write to a
+  // shape field (ShapeField::Writes) compares every collider's fields with a
+  // copy kept here, beside it, where the scan touches nothing else. Transform
+  // writes come through movedTransforms_.
   struct ScanItem {
     ColliderRecord* record;
     const Collider* collider;
@@ -240,6 +243,7 @@ class PhysicsWorld {
   };
   std::vector<ScanItem> scan_;  // colliders_ laid out for the per-step scan
   bool scanDirty_ = true;
+  uint64_t scannedWrites_ = 0;  // ShapeField::Writes() at the last scan
   std::vector<RefBase> movedTransforms_;  // watched transforms written since the last sync
   std::unordered_multimap<const Transform*, ColliderRecord*> collidersOn_;
   std::vector<ColliderRecord*> toSync_;   // reused by every sync
