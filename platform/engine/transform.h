@@ -1,6 +1,7 @@
 #pragma once
 // Placement of a scene object: local position, rotation and scale under an
-// optional parent. World values are composed from the parent chain on read.
+// optional parent. World values are composed from the parent chain when first
+// read after a write to this transform or a parent, and kept until the next.
 #include <string_view>
 #include <vector>
 #include "platform/core/math.h"
@@ -78,6 +79,7 @@ class Transform : public Component {
   void SetParentRaw(Transform* p) {
     parent_ = p;
     p->children_.push_back(this);
+    cached_ = 0;
   }
   std::vector<Transform*>& ChildrenMutable() { return children_; }
 
@@ -93,6 +95,12 @@ class Transform : public Component {
   std::vector<Transform*> children_;
   std::vector<RefBase>* changeSink_ = nullptr;
   int watchers_ = 0;
+  // World values of a transform under a parent, valid by the bits of `cached_`.
+  enum : uint8_t { kPositionCached = 1, kRotationCached = 2, kScaleCached = 4 };
+  mutable uint8_t cached_ = 0;
+  mutable Vector3 worldPosition_;
+  mutable Quaternion worldRotation_;
+  mutable Vector3 worldScale_;
 };
 
 }  // namespace engine
