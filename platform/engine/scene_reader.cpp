@@ -182,8 +182,9 @@ GameObject* SceneReader::ReadTemplateInstance(const Value& spec, Transform* pare
   if (!tname->IsString()) Fail("'template' must be the name of a template");
   GameObject* tmpl = world_.LoadTemplate(tname->AsString());
   if (!tmpl) Fail("cannot load template '" + tname->AsString() + "'");
-  SceneWriter writer;
-  Value merged = writer.WriteTree(tmpl);
+  auto& form = world_.impl().templateForms[tmpl];
+  if (form.root.GetObject() != tmpl) form = {RefBase(tmpl), SceneWriter().WriteTree(tmpl)};
+  Value merged = form.form;
   // The instance's own keys replace the template's; its components are merged
   // by type into the template root's, and its children are added.
   for (const auto& [key, v] : spec.AsObject()) {

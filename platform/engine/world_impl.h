@@ -111,6 +111,13 @@ struct World::Impl {
 
   Scene templates;  // inert template roots, never woken
   std::unordered_map<std::string, GameObject*> templateByName;
+  // Each template as a scene file's instance reads it: written once, at its
+  // first instance, from the objects built from its file.
+  struct TemplateForm {
+    RefBase root;  // a root destroyed and another made at its address does not share the form
+    Value form;
+  };
+  std::unordered_map<const GameObject*, TemplateForm> templateForms;
 };
 
 // Frame steps implemented next to the state they work on.
