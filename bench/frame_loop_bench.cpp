@@ -23,7 +23,8 @@ void BM_EmptyFrame(benchmark::State& state) {
   for (auto _ : state) {
     const double frame = bench::Seconds([] { engine::World::Get().Step(1.0 / 60); });
     const double loop = bench::Seconds([&] { bench::RunBareLoop(bare); });
-    ratio.Add(state, frame, loop);
+    ratio.Add(frame, loop);
+    state.SetIterationTime(frame);
   }
   ratio.Report(state);
   state.counters["ns_per_component"] = benchmark::Counter(

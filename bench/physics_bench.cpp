@@ -72,7 +72,8 @@ struct TwoCities {
       if (redrop && ++steps % bench::kStepsPerDrop == 0) Drop();
       const double engineSeconds = bench::Seconds(EngineStep);
       const double rawSeconds = bench::Seconds([&] { raw.Step(dt); });
-      ratio.Add(state, engineSeconds, rawSeconds);
+      ratio.Add(engineSeconds, rawSeconds);
+      state.SetIterationTime(engineSeconds);
     }
     ratio.Report(state);
     // Both worlds should be as awake as each other, or the ratio compares different work.

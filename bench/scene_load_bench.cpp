@@ -58,8 +58,9 @@ void BM_LoadSceneFile(benchmark::State& state) {
       if (doc.HasParseError()) state.SkipWithError("RapidJSON failed");
       benchmark::DoNotOptimize(doc);
     });
-    vsSimd.Add(state, load, simdSeconds);
-    vsRapid.Add(state, load, rapidSeconds);
+    vsSimd.Add(load, simdSeconds);
+    vsRapid.Add(load, rapidSeconds);
+    state.SetIterationTime(load);
   }
   vsRapid.Report(state, "ratio_rapidjson");
   vsSimd.Report(state, "ratio_simdjson");  // last: its baseline_us is the one kept
@@ -83,7 +84,8 @@ void BM_UnloadScene(benchmark::State& state) {
     const double load = bench::Seconds([&] { roots = Load(text); });
     if (frameBetween) engine::World::Get().Step(1.0 / 60);
     const double unload = bench::Seconds([&] { Unload(roots); });
-    ratio.Add(state, unload, load);
+    ratio.Add(unload, load);
+    state.SetIterationTime(unload);
   }
   ratio.Report(state);
   state.counters["ns_per_object"] = benchmark::Counter(

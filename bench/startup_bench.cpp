@@ -43,13 +43,14 @@ void BM_StartToFirstFrame(benchmark::State& state) {
   bench::Ratio ratio;
   for (auto _ : state) {
     bool ok = true;
-    const double run = bench::Seconds([&] { ok = RunProgram(game); });
-    const double nothing = bench::Seconds([&] { ok = RunProgram(empty) && ok; });
+    const double run = bench::WallSeconds([&] { ok = RunProgram(game); });
+    const double nothing = bench::WallSeconds([&] { ok = RunProgram(empty) && ok; });
     if (!ok) {
       state.SkipWithError("a program failed");
       break;
     }
-    ratio.Add(state, run, nothing);
+    ratio.Add(run, nothing);
+    state.SetIterationTime(run);
   }
   ratio.Report(state);
   std::error_code ignored;

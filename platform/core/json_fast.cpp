@@ -1,10 +1,12 @@
 #include "platform/core/json_fast.h"
 
 #include <simdjson.h>
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 namespace engine::detail {
 
@@ -83,11 +85,19 @@ class Builder {
 }  // namespace
 
 std::optional<Value> ParseJsonFast(std::string_view text) {
-  thread_local simdjson::dom::parser kept;
-  simdjson::dom::parser once;
-  simdjson::dom::parser& parser = text.size() > kKeptCapacity ? once : kept;
+  // simdjson reads a little past the text's end, so the text goes into a
+  // padded buffer, kept (as the parser is) for the next text of its size.
+  thread_local simdjson::dom::parser keptParser;
+  thread_local std::vector<char> keptBuffer;
+  simdjson::dom::parser onceParser;
+  std::vector<char> onceBuffer;
+  const bool keep = text.size() <= kKeptCapacity;
+  simdjson::dom::parser& parser = keep ? keptParser : onceParser;
+  std::vector<char>& buffer = keep ? keptBuffer : onceBuffer;
+  if (buffer.size() < text.size() + simdjson::SIMDJSON_PADDING) buffer.resize(text.size() + simdjson::SIMDJSON_PADDING);
+  std::copy(text.begin(), text.end(), buffer.begin());
   simdjson::dom::element root;
-  if (parser.parse(text.data(), text.size(), true).get(root) != simdjson::SUCCESS) return std::nullopt;
+  if (parser.parse(buffer.data(), text.size(), false).get(root) != simdjson::SUCCESS) return std::nullopt;
   Value out;
   if (!Builder().Build(root, out, 0)) return std::nullopt;
   return out;

@@ -96,7 +96,8 @@ class GameObject final : public Object {
   bool everActive_ = false;
   Transform* transform_ = nullptr;
   Scene* scene_ = nullptr;
-  uint32_t rootIndex_ = 0;  // where it stands in its scene's root list, while a root
+  uint32_t rootIndex_ = 0;   // where it stands in its scene's root list, while a root
+  uint32_t ownedIndex_ = 0;  // where it stands in the world's list of objects
   std::vector<std::unique_ptr<Component>> components_;
   inline static uint64_t componentsEpoch_ = 1;
 };

@@ -7,11 +7,27 @@
 namespace engine {
 
 namespace {
-const char* const kObjectKeys[] = {"name", "id", "tag", "layer", "active", "position", "rotation", "scale",
-                                   "components", "children", "template", "$copy"};
+// The keys of an object, in one pass over its members: every object of every
+// scene goes through here.
+enum ObjectKey { kName, kId, kTag, kLayer, kActive, kPosition, kRotation, kScale, kComponents, kChildren,
+                 kTemplate, kCopy, kObjectKeyCount, kUnknownKey = kObjectKeyCount };
 
-bool IsObjectKey(std::string_view k) {
-  return std::find(std::begin(kObjectKeys), std::end(kObjectKeys), k) != std::end(kObjectKeys);
+ObjectKey KeyOf(std::string_view k) {
+  switch (k.size()) {
+    case 2: return k == "id" ? kId : kUnknownKey;
+    case 3: return k == "tag" ? kTag : kUnknownKey;
+    case 4: return k == "name" ? kName : kUnknownKey;
+    case 5: return k == "layer" ? kLayer : k == "scale" ? kScale : k == "$copy" ? kCopy : kUnknownKey;
+    case 6: return k == "active" ? kActive : kUnknownKey;
+    case 8:
+      return k == "position" ? kPosition
+             : k == "rotation" ? kRotation
+             : k == "children" ? kChildren
+             : k == "template" ? kTemplate
+                               : kUnknownKey;
+    case 10: return k == "components" ? kComponents : kUnknownKey;
+    default: return kUnknownKey;
+  }
 }
 }  // namespace
 
@@ -68,17 +84,20 @@ GameObject* SceneReader::ReadObject(const Value& spec) {
 
 GameObject* SceneReader::ReadOne(const Value& spec, Transform* parent) {
   if (!spec.IsObject()) Fail("expected an object");
+  const Value* keys[kObjectKeyCount] = {};
   for (const auto& [key, v] : spec.AsObject()) {
-    if (!IsObjectKey(key)) Fail("unknown key '" + key + "' (an object has name, id, tag, layer, active, position, "
-                                "rotation, scale, components, children or template)");
+    const ObjectKey k = KeyOf(key);
+    if (k == kUnknownKey) Fail("unknown key '" + key + "' (an object has name, id, tag, layer, active, position, "
+                               "rotation, scale, components, children or template)");
+    if (!keys[k]) keys[k] = &v;
   }
-  if (spec.Find("template")) return ReadTemplateInstance(spec, parent);
+  if (keys[kTemplate]) return ReadTemplateInstance(spec, parent);
 
   const size_t savedBase = localBase_;
-  if (spec.Find("$copy")) localBase_ = created_.size();
+  if (keys[kCopy]) localBase_ = created_.size();
 
   std::string_view name = "GameObject";
-  if (const Value* n = spec.Find("name")) {
+  if (const Value* n = keys[kName]) {
     if (!n->IsString()) Fail("'name' must be text");
     name = n->AsString();
   }
@@ -88,48 +107,48 @@ GameObject* SceneReader::ReadOne(const Value& spec, Transform* parent) {
   if (!parent || parent == parent_) tops_.push_back(go);
   if (asTemplate_) GameObjectSetup::MarkTemplate(go);
 
-  if (const Value* id = spec.Find("id")) {
+  if (const Value* id = keys[kId]) {
     if (!id->IsString() || id->AsString().empty()) Fail("'id' must be non-empty text");
     for (const auto& [k, o] : ids_) {
       if (k == id->AsString()) Fail("duplicate id '" + k + "'");
     }
     ids_.emplace_back(id->AsString(), go);
   }
-  if (const Value* t = spec.Find("tag")) {
+  if (const Value* t = keys[kTag]) {
     if (!t->IsString()) Fail("'tag' must be text");
     go->SetTag(t->AsString());
   }
-  if (const Value* l = spec.Find("layer")) {
+  if (const Value* l = keys[kLayer]) {
     int layer = -1;
     if (l->IsString()) layer = LayerMask::NameToLayer(l->AsString());
     else if (l->IsInt()) layer = static_cast<int>(l->AsInt());
     if (layer < 0 || layer > 31) Fail("unknown layer");
     go->SetLayer(layer);
   }
-  if (const Value* a = spec.Find("active")) {
+  if (const Value* a = keys[kActive]) {
     if (!a->IsBool()) Fail("'active' must be true or false");
     GameObjectSetup::SetActiveSelfRaw(go, a->AsBool());
   }
   Transform* t = go->transform();
-  if (const Value* p = spec.Find("position")) {
+  if (const Value* p = keys[kPosition]) {
     detail::PathScope s(*this, ".position");
     Vector3 v;
     Codec<Vector3>::Read(v, *p, *this);
     t->SetLocalPosition(v);
   }
-  if (const Value* r = spec.Find("rotation")) {
+  if (const Value* r = keys[kRotation]) {
     detail::PathScope s(*this, ".rotation");
     Quaternion q;
     Codec<Quaternion>::Read(q, *r, *this);
     t->SetLocalRotation(q);
   }
-  if (const Value* sc = spec.Find("scale")) {
+  if (const Value* sc = keys[kScale]) {
     detail::PathScope s(*this, ".scale");
     Vector3 v;
     Codec<Vector3>::Read(v, *sc, *this);
     t->SetLocalScale(v);
   }
-  if (const Value* comps = spec.Find("components")) {
+  if (const Value* comps = keys[kComponents]) {
     if (!comps->IsArray()) Fail("'components' must be an array");
     for (size_t i = 0; i < comps->Size(); ++i) {
       PushIndex("components", i);
@@ -137,7 +156,7 @@ GameObject* SceneReader::ReadOne(const Value& spec, Transform* parent) {
       Pop();
     }
   }
-  if (const Value* children = spec.Find("children")) {
+  if (const Value* children = keys[kChildren]) {
     if (!children->IsArray()) Fail("'children' must be an array");
     for (size_t i = 0; i < children->Size(); ++i) {
       PushIndex("children", i);

@@ -77,7 +77,8 @@ struct SystemEntry {
 };
 
 struct World::Impl {
-  std::unordered_map<const GameObject*, std::unique_ptr<GameObject>> owned;
+  // Every object; each knows its place here, so adding and removing one is constant time.
+  std::vector<std::unique_ptr<GameObject>> owned;
   uint64_t nextSequence = 1;
 
   CallList updates, fixedUpdates, lateUpdates;

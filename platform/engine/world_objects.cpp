@@ -15,6 +15,7 @@ struct GameObjectAccess {
   static bool& Template(GameObject* go) { return go->isTemplate_; }
   static Scene*& SceneOf(GameObject* go) { return go->scene_; }
   static Transform*& TransformOf(GameObject* go) { return go->transform_; }
+  static uint32_t& OwnedIndex(GameObject* go) { return go->ownedIndex_; }
   static std::vector<std::unique_ptr<Component>>& Components(GameObject* go) { return go->components_; }
   static void ComponentsChanged() { ++GameObject::componentsEpoch_; }
 };
@@ -37,7 +38,9 @@ bool SceneIsLive(const Scene* s) { return s && s->isLoaded(); }
 // scenes still being read).
 GameObject* CreateInert(World::Impl& m, World& w, std::string name, Transform* parent, Scene* scene) {
   GameObject* go = GameObjectAccess::New(std::move(name));
-  m.owned.emplace(go, std::unique_ptr<GameObject>(go));
+  GameObjectAccess::OwnedIndex(go) = static_cast<uint32_t>(m.owned.size());
+  m.owned.emplace_back(go);
+  GameObjectAccess::Components(go).reserve(4);  // the transform and the usual few
   const TypeInfo* ttype = TypeRegistry::Of<Transform>();
   std::unique_ptr<Component> t = ttype->create();
   ComponentAccess::Init(t.get(), go, ttype, m.nextSequence++);
@@ -228,10 +231,14 @@ void World::DestroyImmediate(Object* object) {
   CollectSubtree(go, subtree);
   for (auto it = subtree.rbegin(); it != subtree.rend(); ++it) {
     GameObject* g = *it;
-    auto found = m.owned.find(g);
-    if (found == m.owned.end()) continue;
-    std::unique_ptr<GameObject> dying = std::move(found->second);
-    m.owned.erase(found);
+    const uint32_t at = GameObjectAccess::OwnedIndex(g);
+    if (at >= m.owned.size() || m.owned[at].get() != g) continue;
+    std::unique_ptr<GameObject> dying = std::move(m.owned[at]);
+    if (at + 1 != m.owned.size()) {
+      m.owned[at] = std::move(m.owned.back());
+      GameObjectAccess::OwnedIndex(m.owned[at].get()) = at;
+    }
+    m.owned.pop_back();
     // Components go before the transform, so they can still read it while freed.
     auto& comps = GameObjectAccess::Components(g);
     while (comps.size() > 1) comps.pop_back();
