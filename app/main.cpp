@@ -1,4 +1,4 @@
-// citygame: starts the first scene of the build list and runs it headless,
+// citygame: starts the first scene of the build list (or --scene) and runs it headless,
 // driven by a script (--script) the way a player would.
 #include <CLI/CLI.hpp>
 #include <atomic>
@@ -24,6 +24,7 @@ int main(int argc, char** argv) {
   cli.add_option("--frames", opts.frames, "Stop after this many frames")->check(CLI::NonNegativeNumber);
   cli.add_option("--data-dir", opts.dataDir, "Folder for stored progress and files (default: the XDG data folder)");
   cli.add_option("--content", opts.contentDir, "Folder of the game's content (default: the built-in one)");
+  cli.add_option("--scene", opts.scene, "Start at this scene of the build list instead of the first");
   cli.add_option("--log-level", logLevel, "info, warning, error or none")
       ->check(CLI::IsMember({"info", "warning", "error", "none"}));
   cli.add_option("--set", sets, "Override a setting: KEY=VALUE (repeatable)");

@@ -8,6 +8,8 @@
 #include "platform/core/log.h"
 #include "platform/core/settings.h"
 #include "platform/device/application.h"
+#include "platform/engine/run_clock.h"
+#include "platform/device/utc_clock.h"
 #include "platform/engine/world.h"
 #include "platform/headless/script.h"
 #include "platform/prefs/player_prefs.h"
@@ -51,31 +53,46 @@ int RunSession(const RunOptions& o, std::ostream& out) {
   }
   PlayerPrefs::Open(DataFolder::File("prefs.json"));
 
+  const int fps = o.framesPerSecond > 0 ? o.framesPerSecond
+                                        : static_cast<int>(Settings::GetDouble("engine.frame_rate", 60));
+  const double frameSeconds = 1.0 / fps;
+  // Made before the first scene loads, so that what it logs is the run's too.
+  ScriptRunner runner(out, frameSeconds);
+  runner.KeepLogFor(script);
+
   World::Reset();
   ResetPlatformState();
+  // SDK latencies pass with the run's frames, or on the wall clock when frames are paced by it.
+  RunClock::UseWallClock(o.realtime);
   RegisterGameTypes();
   World& world = World::Get();
   // A run that cannot start still ends its world here, not in static destruction.
-  auto failStart = [] {
+  auto failStart = [](int code) {
     ShutdownPlatform();
     World::Reset();
-    return 1;
+    return code;
   };
+  // Dates and timestamps run on the run's clock, from the time the run starts.
+  world.System<UtcClock>().Set(UtcClock::SystemUnixMilliseconds());
   world.SetAsyncLoadSeconds(Settings::GetDouble("engine.scene_load_seconds", 0.3));
   try {
     world.LoadBuildList(ContentFolder::File("build.json"));
   } catch (const std::exception& e) {
     Log::Error(e.what());
-    return failStart();
+    return failStart(1);
   }
-  if (world.BuildList().empty() || !world.LoadSceneNow(world.BuildList().front())) {
+  if (!o.scene.empty() && world.BuildIndexOf(world.ResolveSceneName(o.scene)) < 0) {
+    std::string scenes;
+    for (const std::string& name : world.BuildList()) scenes += (scenes.empty() ? "" : ", ") + name;
+    Log::Error("no scene '" + o.scene + "' in the build list (" + scenes + ")");
+    return failStart(2);
+  }
+  const std::string first = !o.scene.empty() ? o.scene : world.BuildList().empty() ? "" : world.BuildList().front();
+  if (first.empty() || !world.LoadSceneNow(first)) {
     Log::Error("the first scene could not be loaded");
-    return failStart();
+    return failStart(1);
   }
 
-  const int fps = o.framesPerSecond > 0 ? o.framesPerSecond
-                                        : static_cast<int>(Settings::GetDouble("engine.frame_rate", 60));
-  const double frameSeconds = 1.0 / fps;
   long long frames = 0;
   auto nextFrameAt = std::chrono::steady_clock::now();
   auto stepFrame = [&] {
@@ -84,9 +101,11 @@ int RunSession(const RunOptions& o, std::ostream& out) {
           std::chrono::duration<double>(frameSeconds));
       std::this_thread::sleep_until(nextFrameAt);
     }
-    world.Step(frameSeconds);
     // At full speed the run's clock races ahead of the SDK threads' wall clock:
-    // let their work land between frames, the same frames every run.
+    // let their work land between frames, the same frames every run (also
+    // what a script step asked of them just now).
+    if (!o.realtime) SettleWorkers();
+    world.Step(frameSeconds);
     if (!o.realtime) SettleWorkers();
     ++frames;
   };
@@ -101,7 +120,6 @@ int RunSession(const RunOptions& o, std::ostream& out) {
   int failures = 0;
   bool quit = false;
   if (!o.scriptPath.empty()) {
-    ScriptRunner runner(out, frameSeconds);
     runner.stepFrame = [&] {
       if (!stop()) stepFrame();
     };

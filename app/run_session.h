@@ -15,13 +15,15 @@ struct RunOptions {
   long long frames = -1;
   std::string dataDir;
   std::string contentDir;
+  std::string scene;  // the scene to start at; empty: the first of the build list
   std::vector<std::pair<std::string, std::string>> settings;
   int framesPerSecond = 0;  // 0: the setting "engine.frame_rate" (60)
   bool realtime = false;
   const std::atomic<bool>* interrupted = nullptr;
 };
 
-// Returns the process exit code: 0, 1 when a step or the start failed, 2 for a malformed script.
+// Returns the process exit code: 0, 1 when a step or the start failed, 2 for
+// a malformed script or a start scene that the build list does not hold.
 int RunSession(const RunOptions& options, std::ostream& out);
 
 }  // namespace game

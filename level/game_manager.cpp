@@ -204,7 +204,8 @@ void GameManager::LevelComplete() {
   } else {
     Debug::LogWarning("No level manager in the scene: the unlocked level stays as it is", this);
   }
-  if (Preferences::Instance().Level() == kLastLevel) ShowObject(nextBtn, false, "nextBtn", this);
+  // No level follows the last, nor a stored level beyond it.
+  if (Preferences::Instance().Level() >= kLastLevel) ShowObject(nextBtn, false, "nextBtn", this);
 }
 
 void GameManager::GameOver() {
@@ -251,6 +252,10 @@ void GameManager::PlayOnce(const AudioClip& clip, const char* what) {
 }
 
 void GameManager::DelayedCall(std::function<void()> action, float time) {
+  if (!action) {
+    Debug::LogWarning("DelayedCall: no action given; nothing is called", this);
+    return;
+  }
   if (time > 0) StartCoroutine(CallLater(std::move(action), time));
   else action();
 }

@@ -1,10 +1,11 @@
 #include "platform/shutdown.h"
 
-#include "platform/analytics_sdk/analytics_sdk.h"
 #include "platform/audio/audio_log.h"
 #include "platform/audio/clip_lengths.h"
 #include "platform/device/device_state.h"
+#include "platform/engine/run_clock.h"
 #include "platform/input/input_feed.h"
+#include "platform/sdk/sdk_host.h"
 #include "platform/tween/tween.h"
 
 namespace engine {
@@ -15,10 +16,11 @@ void ResetPlatformState() {
   AudioLog::Clear();
   ClipLengths::Reload();
   DeviceState::Reset();
+  RunClock::UseWallClock(false);
 }
 
-void SettleWorkers() { AnalyticsSdk::WaitForIdle(std::chrono::seconds(5)); }
+void SettleWorkers() { SdkHost::SettleAll(std::chrono::seconds(5)); }
 
-void ShutdownPlatform() { AnalyticsSdk::Shutdown(); }
+void ShutdownPlatform() { SdkHost::ShutdownAll(); }
 
 }  // namespace engine

@@ -3,12 +3,14 @@
 // the SDK stand-ins' worker threads, the input and audio records, device state.
 
 namespace engine {
-// Back to a fresh start: no pending input, no recorded audio, default device state.
+// Back to a fresh start: no pending input, no recorded audio, default device
+// state, SDK latencies on the run's clock.
 void ResetPlatformState();
-// Waits (up to a few seconds) until the SDK stand-ins have finished what
-// they were asked to do. Headless runs call it after every frame, so that
+// Waits (up to a few seconds) until the SDK stand-ins have finished what is
+// due on the run's clock. Headless runs call it after every frame, so that
 // asynchronous work completes between the same two frames every time.
 void SettleWorkers();
-// Stops and joins every worker thread of the SDK stand-ins; safe to call twice.
+// Stops and joins every worker thread of the SDK stand-ins, drops their
+// pending callbacks and resets them (SdkHost); safe to call twice.
 void ShutdownPlatform();
 }  // namespace engine

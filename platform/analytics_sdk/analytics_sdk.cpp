@@ -4,15 +4,20 @@
 #include <utility>
 
 #include "platform/analytics_sdk/event_file.h"
-#include "platform/analytics_sdk/sdk_worker.h"
 #include "platform/core/ascii.h"
 #include "platform/core/log.h"
 #include "platform/core/settings.h"
+#include "platform/sdk/sdk_runtime.h"
+#include "platform/sdk/sdk_settings.h"
 
 namespace engine::AnalyticsSdk {
 namespace {
 
 struct SdkState {
+  SdkState() : runtime("Analytics SDK", [this] { Reset(); }) {}
+  // Back to process start once the worker is joined.
+  void Reset();
+
   std::mutex mutex;
   bool collectionEnabled = true;
   bool crashCollection = false;
@@ -22,7 +27,7 @@ struct SdkState {
   std::shared_ptr<AnalyticsApp> app;
   std::shared_ptr<RemoteConfig> remoteConfig;
   detail::EventFile file;
-  detail::SdkWorker worker;
+  SdkRuntime runtime;
 };
 
 SdkState& State() {
@@ -31,9 +36,23 @@ SdkState& State() {
   return *state;
 }
 
-// Nothing when a shutdown cut the check short: its completion is dropped with it.
-std::optional<DependencyCheckResult> RunDependencyCheck(detail::SdkWorker& worker) {
-  if (!worker.Sleep(Settings::GetDouble("analytics.dependency_check_seconds", 0))) return std::nullopt;
+void SdkState::Reset() {
+  std::shared_ptr<RemoteConfig> config;
+  {
+    std::lock_guard<std::mutex> lock(mutex);
+    config = std::move(remoteConfig);
+    collectionEnabled = true;
+    crashCollection = false;
+    uncaughtFatal = false;
+    received.clear();
+    app.reset();
+    file.Reset();
+  }
+  // Steps asked of the old object from now on never complete.
+  if (config) config->Detach();
+}
+
+DependencyCheckResult RunDependencyCheck() {
   const std::string wanted = Settings::GetString("analytics.dependency_status", "Available");
   if (EqualsIgnoreCase(wanted, "Failed")) return DependencyCheckResult{std::nullopt, "the dependency check failed"};
   if (std::optional<DependencyStatus> status = ParseDependencyStatus(wanted)) return DependencyCheckResult{*status, {}};
@@ -52,10 +71,10 @@ auto Locked(F&& f) {
 }  // namespace
 
 void CheckAndFixDependenciesAsync(std::function<void(const DependencyCheckResult&)> done) {
-  SdkState& s = State();
-  s.worker.Post([&s, done = std::move(done)] {
-    const std::optional<DependencyCheckResult> result = RunDependencyCheck(s.worker);
-    if (result && done) done(*result);
+  const double seconds = SdkSettings("analytics").Seconds({}, "dependency_check_seconds", 0);
+  State().runtime.PostAfter(seconds, [done = std::move(done)] {
+    const DependencyCheckResult result = RunDependencyCheck();
+    if (done) done(result);
   });
 }
 
@@ -104,7 +123,7 @@ bool ReportUncaughtExceptionsAsFatal() {
 
 std::shared_ptr<RemoteConfig> DefaultRemoteConfig() {
   return Locked([](SdkState& s) {
-    if (!s.remoteConfig) s.remoteConfig = std::make_shared<RemoteConfig>(s.worker);
+    if (!s.remoteConfig) s.remoteConfig = std::make_shared<RemoteConfig>(s.runtime);
     return s.remoteConfig;
   });
 }
@@ -127,29 +146,8 @@ void SetEventsFileEnabled(bool enabled) {
   Locked([&](SdkState& s) { s.fileEnabled = enabled; });
 }
 
-bool WaitForIdle(std::chrono::milliseconds timeout) { return State().worker.WaitForIdle(timeout); }
+bool WaitForIdle(std::chrono::milliseconds timeout) { return State().runtime.Settle(timeout); }
 
-void Shutdown() {
-  SdkState& s = State();
-  std::shared_ptr<RemoteConfig> config;
-  {
-    std::lock_guard<std::mutex> lock(s.mutex);
-    config = s.remoteConfig;
-  }
-  if (s.worker.OnWorkerThread()) {
-    Log::Error("Analytics SDK: Shutdown called from a completion; ignored");
-    return;
-  }
-  if (config) config->Detach();
-  s.worker.Shutdown();
-  std::lock_guard<std::mutex> lock(s.mutex);
-  s.collectionEnabled = true;
-  s.crashCollection = false;
-  s.uncaughtFatal = false;
-  s.received.clear();
-  s.app.reset();
-  s.remoteConfig.reset();
-  s.file.Reset();
-}
+void Shutdown() { State().runtime.Shutdown(); }
 
 }  // namespace engine::AnalyticsSdk

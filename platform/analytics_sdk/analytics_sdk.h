@@ -9,12 +9,13 @@
 // "analytics.events_file" in the data folder ("analytics_events.jsonl" by
 // default; empty writes none), so a person can see what the game measured.
 //
-// Settings read when the check runs: "analytics.dependency_status" (a status
-// name, "Available" by default, or "Failed" for a check that fails outright)
-// and "analytics.dependency_check_seconds" (how long the check takes, real time).
+// Settings: "analytics.dependency_check_seconds" (how long the check takes,
+// on the run's clock, read when it is asked for) and
+// "analytics.dependency_status" (a status name, "Available" by default, or
+// "Failed" for a check that fails outright, read when it completes).
 //
-// The worker must not outlive what its completions touch: call Shutdown()
-// at the end of a run (and between tests).
+// The worker must not outlive what its completions touch: SdkHost shuts it
+// down at the end of a run (and between tests), as Shutdown() does.
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -58,7 +59,9 @@ void ClearReceivedEvents();
 // Switches the events file off and on for the process (tests switch it off).
 void SetEventsFileEnabled(bool enabled);
 
-// True once no step is queued or running on the worker (false after `timeout`).
+// True once no step that is due on the run's clock is queued or running on
+// the worker (false after `timeout`); a check still waiting for its latency
+// does not count.
 bool WaitForIdle(std::chrono::milliseconds timeout = std::chrono::seconds(10));
 // Drops pending steps, waits for the running one, joins the worker and puts
 // the SDK back to its state at process start (events, switches, remote

@@ -4,12 +4,12 @@
 #include <utility>
 
 #include "platform/analytics_sdk/config_text.h"
-#include "platform/analytics_sdk/sdk_worker.h"
 #include "platform/core/files.h"
 #include "platform/core/json.h"
 #include "platform/core/log.h"
 #include "platform/core/number_text.h"
 #include "platform/core/settings.h"
+#include "platform/sdk/sdk_runtime.h"
 
 namespace engine {
 namespace {
@@ -69,7 +69,7 @@ void RemoteConfig::Post(std::function<void()> step) {
     std::lock_guard<std::mutex> lock(mutex_);
     if (detached_) return;
   }
-  worker_.Post(std::move(step));
+  runtime_.Post(std::move(step));
 }
 
 void RemoteConfig::Detach() {

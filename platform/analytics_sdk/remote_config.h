@@ -25,9 +25,7 @@
 
 namespace engine {
 
-namespace detail {
-class SdkWorker;
-}
+class SdkRuntime;
 
 // A reading of a value as a type it does not fit.
 class RemoteConfigValueError : public std::runtime_error {
@@ -75,7 +73,7 @@ using RemoteDefaults = std::map<std::string, RemoteDefault, std::less<>>;
 // Made by the SDK (shared: its pending steps keep it alive).
 class RemoteConfig : public std::enable_shared_from_this<RemoteConfig> {
  public:
-  explicit RemoteConfig(detail::SdkWorker& worker) : worker_(worker) {}
+  explicit RemoteConfig(SdkRuntime& runtime) : runtime_(runtime) {}
   RemoteConfig(const RemoteConfig&) = delete;
   RemoteConfig& operator=(const RemoteConfig&) = delete;
 
@@ -99,7 +97,7 @@ class RemoteConfig : public std::enable_shared_from_this<RemoteConfig> {
   void Post(std::function<void()> step);
   TaskOutcome Fetch(double cacheExpirationSeconds);
 
-  detail::SdkWorker& worker_;
+  SdkRuntime& runtime_;
   mutable std::mutex mutex_;
   TextMap defaults_;
   TextMap active_;

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <map>
 #include <optional>
+#include "platform/core/content_file.h"
 #include "platform/core/files.h"
-#include "platform/core/json.h"
 #include "platform/core/log.h"
 
 namespace engine::ClipLengths {
@@ -23,30 +23,20 @@ std::optional<Table>& Cache() {
 
 Table Read(const std::string& path) {
   Table t{path, {}};
-  if (!FileExists(path)) return t;
-  const std::optional<std::string> text = ReadFile(path);
-  if (!text) {
-    Log::Error("audio: cannot read " + path + "; every clip lasts the default length");
+  const std::optional<Value> root = ReadContentTable(path, "audio");
+  if (!root) return t;
+  const Value* clips = root->Find("clips");
+  if (!clips || !clips->IsObject()) {
+    Log::Error("audio: " + path + " needs a \"clips\" object of clip name to seconds");
     return t;
   }
-  try {
-    const Value root = ParseJson(*text);
-    const Value* clips = root.Find("clips");
-    if (!clips || !clips->IsObject()) {
-      Log::Error("audio: " + path + " needs a \"clips\" object of clip name to seconds");
-      return t;
+  for (const auto& [name, value] : clips->AsObject()) {
+    const double s = value.IsNumber() ? value.AsDouble() : -1;
+    if (!(s >= 0) || !std::isfinite(s)) {
+      Log::Error("audio: " + path + ": clip '" + name + "' needs a length in seconds (0 or more)");
+      continue;
     }
-    for (const auto& [name, value] : clips->AsObject()) {
-      const double s = value.IsNumber() ? value.AsDouble() : -1;
-      if (!(s >= 0) || !std::isfinite(s)) {
-        Log::Error("audio: " + path + ": clip '" + name + "' needs a length in seconds (0 or more)");
-        continue;
-      }
-      t.seconds[name] = static_cast<float>(s);
-    }
-  } catch (const JsonError& e) {
-    Log::Error("audio: cannot parse " + path + ":" + std::to_string(e.Line()) + ":" + std::to_string(e.Column()) +
-               ": " + e.what());
+    t.seconds[name] = static_cast<float>(s);
   }
   return t;
 }

@@ -193,6 +193,21 @@ struct Bounds {
   bool Intersects(const Bounds& b) const;
 };
 
+// A screen rectangle in pixels: x right and y down from the top-left corner,
+// as the immediate-mode interface lays things out.
+struct Rect {
+  float x = 0, y = 0, width = 0, height = 0;
+  constexpr Rect() = default;
+  constexpr Rect(float x_, float y_, float w, float h) : x(x_), y(y_), width(w), height(h) {}
+  constexpr float xMax() const { return x + width; }
+  constexpr float yMax() const { return y + height; }
+  constexpr Vector2 center() const { return {x + width * 0.5f, y + height * 0.5f}; }
+  // The left and top edges count as inside, the right and bottom ones do not.
+  bool Contains(Vector2 p) const { return p.x >= x && p.x < xMax() && p.y >= y && p.y < yMax(); }
+  friend bool operator==(Rect a, Rect b) {
+    return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height;
+  }
+};
 // The small operations, inline: they sit in every hot loop of the game.
 namespace detail {
 inline constexpr float kNormalizeMin = 1e-5f;  // below this a vector has no usable direction
@@ -237,5 +252,6 @@ std::string ToString(float f);
 std::string ToString(Vector3 v);  // "(1, 2.5, 0)": each component as ToString(float)
 std::string ToString(Vector2 v);
 std::string ToString(Quaternion q);
+std::string ToString(Rect r);  // "(x, y, width, height)"
 
 }  // namespace engine

@@ -34,4 +34,6 @@ std::string ToString(Vector3 v) { return Tuple({v.x, v.y, v.z}); }
 
 std::string ToString(Quaternion q) { return Tuple({q.x, q.y, q.z, q.w}); }
 
+std::string ToString(Rect r) { return Tuple({r.x, r.y, r.width, r.height}); }
+
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 // Assets that headless runs know only by name: audio clips, sprites,
-// animation avatars, fonts, materials. The kind is the tag type.
+// animation avatars, fonts, meshes. The kind is the tag type. (Materials and
+// textures carry more than a name: platform/render.)
 #include <string>
 #include <utility>
 
@@ -24,11 +25,11 @@ struct AudioClipKind {};
 struct SpriteKind {};
 struct AvatarKind {};
 struct FontKind {};
-struct MaterialKind {};
+struct MeshKind {};
 using AudioClip = AssetRef<AudioClipKind>;
 using Sprite = AssetRef<SpriteKind>;
 using Avatar = AssetRef<AvatarKind>;
 using Font = AssetRef<FontKind>;
-using Material = AssetRef<MaterialKind>;
+using Mesh = AssetRef<MeshKind>;
 
 }  // namespace engine

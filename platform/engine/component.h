@@ -95,7 +95,10 @@ class Component : public Object {
   virtual void OnCollisionEnter(const Collision& /*collision*/) {}
   virtual void OnCollisionStay(const Collision& /*collision*/) {}
   virtual void OnCollisionExit(const Collision& /*collision*/) {}
+  // The immediate-mode interface pass (frame_order.h); GUI drawing calls work only here.
+  virtual void OnGUI() {}
   virtual void OnApplicationPause(bool /*paused*/) {}
+  virtual void OnApplicationFocus(bool /*hasFocus*/) {}
   virtual void OnApplicationQuit() {}
 
  protected:

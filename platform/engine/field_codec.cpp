@@ -88,4 +88,22 @@ Value Codec<Color>::Write(const Color& c, FieldWriter&) {
   return Value(ValueArray{Value(c.r), Value(c.g), Value(c.b), Value(c.a)});
 }
 
+void Codec<Bounds>::Read(Bounds& out, const Value& v, FieldReader& r) {
+  if (!v.IsObject()) r.Fail("expected {\"center\": [x, y, z], \"size\": [x, y, z]}");
+  Vector3 center, size;
+  for (const auto& [key, part] : v.AsObject()) {
+    detail::PathScope scope(r, ".", key);
+    if (key == "center") Codec<Vector3>::Read(center, part, r);
+    else if (key == "size") Codec<Vector3>::Read(size, part, r);
+    else r.Fail("unknown key '" + key + "'");
+  }
+  out = Bounds(center, size);
+}
+Value Codec<Bounds>::Write(const Bounds& b, FieldWriter& w) {
+  Value out = Value::MakeObject();
+  out.Set("center", Codec<Vector3>::Write(b.center, w));
+  out.Set("size", Codec<Vector3>::Write(b.Size(), w));
+  return out;
+}
+
 }  // namespace engine

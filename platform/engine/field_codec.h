@@ -36,15 +36,20 @@ struct PathPart {
 // Given to codecs while reading; knows where in the file it is.
 class FieldReader {
  public:
-  using Resolver = Object* (*)(GameObject*);
+  using Resolver = Object* (*)(Object*);
   virtual ~FieldReader() = default;
   // Queues `target` to be pointed at the object named by `spec` once every
-  // object of the file exists. `resolve` maps the named object to what the
-  // handle holds (the object itself, or one of its components).
+  // object of the file exists. `resolve` maps what is named to what the
+  // handle holds: a scene object to itself or to its component of the
+  // handle's type; a component to itself when it has that type; else null.
   virtual void Reference(RefBase* target, const Value& spec, Resolver resolve, std::string_view typeName) = 0;
   [[noreturn]] virtual void Fail(const std::string& message) = 0;
-  // The views must stay valid until the part is popped (see PathPart).
+  // The views must stay valid until the part is popped (see PathPart): a
+  // string made for the call would not, so one does not compile.
   void Push(std::string_view lead, std::string_view text = {}) { path_.push_back({lead, text}); }
+  template <class S>
+    requires std::is_same_v<S, std::string>
+  void Push(S&&, std::string_view = {}) = delete;
   void PushIndex(std::string_view text, size_t index) { path_.push_back({{}, text, index}); }
   void LabelLast(std::string_view label) { path_.back().label = label; }
   void Pop() { path_.pop_back(); }
@@ -64,15 +69,18 @@ template <class T>
 struct Codec;  // static void Read(T&, const Value&, FieldReader&); static Value Write(const T&, FieldWriter&);
 
 namespace detail {
-// Resolver for a handle of type T: the named object, or its component of type T.
+// Resolver for a handle of type T (see FieldReader::Reference).
 template <class T>
-Object* ResolveAs(GameObject* go);
+Object* ResolveAs(Object* named);
 template <class T>
 std::string_view RefTypeName();
 
 struct PathScope {
   FieldReader& r;
   PathScope(FieldReader& reader, std::string_view lead, std::string_view text = {}) : r(reader) { r.Push(lead, text); }
+  template <class S>
+    requires std::is_same_v<S, std::string>  // a string made for the call: its view would dangle
+  PathScope(FieldReader&, S&&, std::string_view = {}) = delete;
   PathScope(FieldReader& reader, size_t index) : r(reader) { r.PushIndex({}, index); }
   ~PathScope() { r.Pop(); }
   PathScope(const PathScope&) = delete;
@@ -154,6 +162,14 @@ struct Codec<Color> {
   static void Read(Color& out, const Value& v, FieldReader& r);
   static Value Write(const Color& v, FieldWriter&);
   static constexpr const char* Name() { return "Color"; }
+};
+
+// A box: {"center": [x, y, z], "size": [x, y, z]}; a missing member is zero.
+template <>
+struct Codec<Bounds> {
+  static void Read(Bounds& out, const Value& v, FieldReader& r);
+  static Value Write(const Bounds& v, FieldWriter& w);
+  static constexpr const char* Name() { return "Bounds"; }
 };
 
 // Enumerations are stored as their number; any number of the underlying type is accepted.

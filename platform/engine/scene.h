@@ -14,6 +14,8 @@ class Scene {
   Scene(std::string name, int buildIndex) : name_(std::move(name)), buildIndex_(buildIndex) {}
   const std::string& name() const { return name_; }
   int buildIndex() const { return buildIndex_; }
+  // Unique for the process: a scene loaded again is a new scene with a new handle.
+  uint64_t handle() const { return handle_; }
   bool isLoaded() const { return loaded_; }
   const std::vector<GameObject*>& Roots() const {
     Compact();
@@ -37,8 +39,13 @@ class Scene {
     }
     return true;
   }
+  static uint64_t NextHandle() {
+    static uint64_t next = 0;
+    return ++next;
+  }
   std::string name_;
   int buildIndex_ = -1;
+  uint64_t handle_ = NextHandle();
   bool loaded_ = false;
   mutable std::vector<GameObject*> roots_;
   mutable size_t holes_ = 0;

@@ -150,9 +150,10 @@ GameObject* SceneReader::ReadOne(const Value& spec, Transform* parent) {
   }
   if (const Value* comps = keys[kComponents]) {
     if (!comps->IsArray()) Fail("'components' must be an array");
+    std::vector<Component*>& read = componentsRead_[go];
     for (size_t i = 0; i < comps->Size(); ++i) {
       PushIndex("components", i);
-      ReadComponent(go, (*comps)[i]);
+      read.push_back(ReadComponent(go, (*comps)[i]));
       Pop();
     }
   }
@@ -168,7 +169,7 @@ GameObject* SceneReader::ReadOne(const Value& spec, Transform* parent) {
   return go;
 }
 
-void SceneReader::ReadComponent(GameObject* go, const Value& spec) {
+Component* SceneReader::ReadComponent(GameObject* go, const Value& spec) {
   if (!spec.IsObject()) Fail("expected a component object");
   const Value* typeName = spec.Find("type");
   if (!typeName || !typeName->IsString()) Fail("a component needs a 'type'");
@@ -194,6 +195,7 @@ void SceneReader::ReadComponent(GameObject* go, const Value& spec) {
     detail::PathScope s(*this, ".", key);
     f->read(f->address(owner), v, *this);
   }
+  return c;
 }
 
 GameObject* SceneReader::ReadTemplateInstance(const Value& spec, Transform* parent) {
@@ -247,16 +249,29 @@ void SceneReader::Reference(RefBase* target, const Value& spec, Resolver resolve
   pending_.push_back({target, spec, resolve, std::string(typeName), Where(), localBase_});
 }
 
-GameObject* SceneReader::Target(const Pending& p) {
+Component* SceneReader::LocalComponent(GameObject* go, const Value& index) const {
+  if (!index.IsInt()) return nullptr;
+  if (index.AsInt() == -1) return go->transform();
+  auto it = componentsRead_.find(go);
+  if (it == componentsRead_.end() || index.AsInt() < 0) return nullptr;
+  const size_t k = static_cast<size_t>(index.AsInt());
+  return k < it->second.size() ? it->second[k] : nullptr;
+}
+
+Object* SceneReader::Target(const Pending& p) {
   if (p.spec.IsObject()) {
     if (const Value* local = p.spec.Find("$local")) {
-      size_t index = p.localBase + static_cast<size_t>(local->AsInt());
-      return index < created_.size() ? created_[index] : nullptr;
+      if (!local->IsInt() || local->AsInt() < 0) return nullptr;
+      const size_t index = p.localBase + static_cast<size_t>(local->AsInt());
+      GameObject* go = index < created_.size() ? created_[index] : nullptr;
+      const Value* component = p.spec.Find("$component");
+      if (!go || !component) return go;
+      return LocalComponent(go, *component);
     }
     if (const Value* ext = p.spec.Find("$ext")) {
-      Object* o = detail::ObjectTable::Lookup(static_cast<uint32_t>((*ext)[0].AsInt()),
-                                              static_cast<uint32_t>((*ext)[1].AsInt()));
-      return dynamic_cast<GameObject*>(o);
+      if (!ext->IsArray() || ext->Size() != 2 || !(*ext)[0].IsInt() || !(*ext)[1].IsInt()) return nullptr;
+      return detail::ObjectTable::Lookup(static_cast<uint32_t>((*ext)[0].AsInt()),
+                                         static_cast<uint32_t>((*ext)[1].AsInt()));
     }
     return nullptr;
   }
@@ -281,9 +296,9 @@ GameObject* SceneReader::Target(const Pending& p) {
 
 void SceneReader::ResolveReferences() {
   for (const Pending& p : pending_) {
-    GameObject* go = Target(p);
+    Object* named = Target(p);
     const bool external = p.spec.IsObject() && p.spec.Find("$ext");
-    if (!go) {
+    if (!named) {
       if (external) {  // the original's target is gone: the copy's handle is empty too
         p.target->Reset();
         continue;
@@ -291,15 +306,13 @@ void SceneReader::ResolveReferences() {
       throw SceneError(file_ + ": " + p.where + ": no object '" +
                        (p.spec.IsString() ? p.spec.AsString() : std::string("?")) + "' in this file");
     }
-    Object* result = nullptr;
-    if (const Value* ci = p.spec.IsObject() ? p.spec.Find("$component") : nullptr) {
-      size_t k = static_cast<size_t>(ci->AsInt());
-      if (k < go->Components().size()) result = go->Components()[k].get();
-    } else {
-      result = p.resolve(go);
-    }
+    Object* result = p.resolve(named);
     if (!result) {
-      throw SceneError(file_ + ": " + p.where + ": object '" + go->name() + "' has no " + p.typeName);
+      const auto* component = dynamic_cast<const Component*>(named);
+      throw SceneError(file_ + ": " + p.where + ": " +
+                       (component ? "the " + component->Type().name + " of '" + named->name() + "' is not a "
+                                  : "object '" + named->name() + "' has no ") +
+                       p.typeName);
     }
     *p.target = RefBase(result);
   }
@@ -311,6 +324,7 @@ void SceneReader::Discard() {
   tops_.clear();
   created_.clear();
   pending_.clear();
+  componentsRead_.clear();
 }
 
 }  // namespace engine

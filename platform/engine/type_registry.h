@@ -53,8 +53,9 @@ enum CallbackBits : uint32_t {
   kHasUpdate = 1u << 0,
   kHasFixedUpdate = 1u << 1,
   kHasLateUpdate = 1u << 2,
-  kHasTriggerCallbacks = 1u << 3,    // overrides one of OnTriggerEnter, Stay or Exit
-  kHasCollisionCallbacks = 1u << 4,  // overrides one of OnCollisionEnter, Stay or Exit
+  kHasOnGUI = 1u << 3,
+  kHasTriggerCallbacks = 1u << 4,    // overrides one of OnTriggerEnter, Stay or Exit
+  kHasCollisionCallbacks = 1u << 5,  // overrides one of OnCollisionEnter, Stay or Exit
 };
 
 struct TypeInfo {
@@ -198,6 +199,7 @@ TypeInfo& TypeRegistry::Register(std::string name) {
     info.callbacks |= kHasFixedUpdate;
   if constexpr (!std::is_same_v<decltype(&T::LateUpdate), decltype(&Component::LateUpdate)>)
     info.callbacks |= kHasLateUpdate;
+  if constexpr (!std::is_same_v<decltype(&T::OnGUI), decltype(&Component::OnGUI)>) info.callbacks |= kHasOnGUI;
   if constexpr (!std::is_same_v<decltype(&T::OnTriggerEnter), decltype(&Component::OnTriggerEnter)> ||
                 !std::is_same_v<decltype(&T::OnTriggerStay), decltype(&Component::OnTriggerStay)> ||
                 !std::is_same_v<decltype(&T::OnTriggerExit), decltype(&Component::OnTriggerExit)>)

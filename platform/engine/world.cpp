@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include "platform/core/log.h"
+#include "platform/engine/main_thread.h"
 #include "platform/engine/platform_types.h"
+#include "platform/engine/run_clock.h"
 #include "platform/engine/time.h"
 #include "platform/engine/type_registry.h"
 #include "platform/engine/world_impl.h"
@@ -99,6 +101,9 @@ void World::Reset() {
   Time::fixedTime_ = 0;
   Time::frameCount_ = 0;
   Time::inFixedStep_ = false;
+  // Nothing another thread handed over is left for the new world.
+  MainThread::DropAll();
+  RunClock::Publish(0);
   w.reset(new World());
 }
 
@@ -152,17 +157,33 @@ void World::Step(double realDelta) {
   inFrame_ = true;
   Impl& m = *impl_;
 
-  // 1. Clocks.
+  // 1. Clocks; while suspended only the real one, and only the lifecycle
+  // work of the hand-over, which may resume the app.
   Time::realDelta_ = realDelta;
   Time::realTime_ += realDelta;
+  if (suspended_) {
+    Time::delta_ = 0;
+    MainThread::RunPosted(true);
+    if (suspended_) {
+      RunClock::Publish(Time::realTime_);
+      inFrame_ = false;
+      return;
+    }
+  }
   Time::delta_ = realDelta * Time::timeScale_;
   Time::gameTime_ += Time::delta_;
   ++Time::frameCount_;
+  MainThread::RunPosted(false);
 
+  // A system may be created while another runs (a collider enabled by a
+  // tween's callback); the walk is over the systems as they were when it began.
   auto runSystems = [&](FrameSlot slot) {
+    std::vector<EngineSystem*>& due = m.dueSystems;
+    due.clear();
     for (auto& e : m.systems) {
-      if (std::find(e.slots.begin(), e.slots.end(), slot) != e.slots.end()) e.system->Run(slot);
+      if (std::find(e.slots.begin(), e.slots.end(), slot) != e.slots.end()) due.push_back(e.system.get());
     }
+    for (size_t i = 0; i < due.size(); ++i) due[i]->Run(slot);
   };
 
   // 2. Begin-frame systems.
@@ -213,16 +234,29 @@ void World::Step(double realDelta) {
   // 7. Tweens and other after-routine systems.
   runSystems(FrameSlot::AfterRoutines);
 
-  // 8. LateUpdate.
+  // 8. Animation.
+  runSystems(FrameSlot::Animation);
+
+  // 9. LateUpdate.
   m.lateUpdates.ForEach([](Component* c) {
     GuardCall("LateUpdate", c, [c] { c->LateUpdate(); });
   });
   runSystems(FrameSlot::Late);
 
-  // 9. End of frame.
+  // 10. The immediate-mode interface pass.
+  runSystems(FrameSlot::Gui);
+  inGuiPass_ = true;
+  m.guiPasses.ForEach([](Component* c) {
+    GuardCall("OnGUI", c, [c] { c->OnGUI(); });
+  });
+  inGuiPass_ = false;
+
+  // 11. End of frame.
   RunRoutineStep(*this, m, true);
   RunEndOfFrame(*this, m);
   runSystems(FrameSlot::EndFrame);
+  // 12. Other threads see the run's clock move.
+  RunClock::Publish(Time::realTime_);
   inFrame_ = false;
 }
 
@@ -235,28 +269,32 @@ void World::RunFrames(int frames, double realDelta) {
   for (int i = 0; i < frames; ++i) Step(realDelta);
 }
 
-void World::SendApplicationPause(bool paused) {
-  ForEachObject(
-      [paused](GameObject* go) {
+namespace {
+// Runs `call` on each component of the active objects (enabled ones only, if asked).
+template <class F>
+void SendToComponents(const World& w, const char* what, bool enabledOnly, F call) {
+  w.ForEachObject(
+      [&](GameObject* go) {
         for (const auto& c : go->Components()) {
           Component* comp = c.get();
-          if (comp->enabled()) GuardCall("OnApplicationPause", comp, [comp, paused] { comp->OnApplicationPause(paused); });
+          if (!enabledOnly || comp->enabled()) GuardCall(what, comp, [&] { call(comp); });
         }
         return true;
       },
       false);
 }
+}  // namespace
+
+void World::SendApplicationPause(bool paused) {
+  SendToComponents(*this, "OnApplicationPause", true, [paused](Component* c) { c->OnApplicationPause(paused); });
+}
+
+void World::SendApplicationFocus(bool hasFocus) {
+  SendToComponents(*this, "OnApplicationFocus", true, [hasFocus](Component* c) { c->OnApplicationFocus(hasFocus); });
+}
 
 void World::SendApplicationQuit() {
-  ForEachObject(
-      [](GameObject* go) {
-        for (const auto& c : go->Components()) {
-          Component* comp = c.get();
-          GuardCall("OnApplicationQuit", comp, [comp] { comp->OnApplicationQuit(); });
-        }
-        return true;
-      },
-      false);
+  SendToComponents(*this, "OnApplicationQuit", false, [](Component* c) { c->OnApplicationQuit(); });
 }
 
 }  // namespace engine

@@ -51,6 +51,8 @@ class World {
   void RunFor(double seconds, double realDeltaSeconds = 1.0 / 60.0);
   void RunFrames(int frames, double realDeltaSeconds = 1.0 / 60.0);
   bool InFrame() const { return inFrame_; }
+  // Within the OnGUI calls of the frame's interface pass.
+  bool InGuiPass() const { return inGuiPass_; }
 
   // ---- Systems ----
   template <class T>
@@ -81,10 +83,12 @@ class World {
   // The build-list name `name` stands for: itself, or the scene it is an alias of.
   std::string ResolveSceneName(std::string_view name) const;
   // Loads the scene at once (used to start the game and by tests). False
-  // (logged) when it cannot be loaded; the current scene stays.
+  // (logged) when it cannot be loaded; the current scene stays. A load that
+  // happens drops the asynchronous loads started before it.
   bool LoadSceneNow(std::string_view name);
-  // Switches at the end of the frame.
+  // Switches at the end of the frame (as LoadSceneNow then).
   void LoadScene(std::string_view name);
+  // Loads one at a time, in the order asked; see AsyncOperation for who holds one.
   std::shared_ptr<AsyncOperation> LoadSceneAsync(std::string_view name);
   Scene* ActiveScene() { return active_.get(); }
   Scene* PersistentScene() { return &persistent_; }
@@ -107,8 +111,16 @@ class World {
   std::vector<T*> FindObjectsOfType(bool includeInactive = false) const;
 
   // ---- Application ----
+  // To every enabled component of an active object.
   void SendApplicationPause(bool paused);
+  void SendApplicationFocus(bool hasFocus);
+  // To every component of an active object.
   void SendApplicationQuit();
+  // The app is behind a full-screen ad, as on a phone: from the next frame
+  // on, frames only move the real clock and run the main thread's lifecycle
+  // work (frame_order.h) until it is no longer suspended. Main thread.
+  void SetSuspended(bool suspended) { suspended_ = suspended; }
+  bool Suspended() const { return suspended_; }
 
   // ---- Used by components ----
   RoutineHandle StartRoutine(Component* host, Routine routine);
@@ -148,6 +160,8 @@ class World {
   // Destroys the roots of `scene`, the last first, as an unload does.
   void DestroyRoots(Scene& scene);
   void AdvanceAsyncLoads();
+  // Drops the asynchronous load at `index` of the queue, with its staged scene.
+  void DropAsyncLoad(size_t index, const std::string& why);
   friend void RunEndOfFrame(World& w, World::Impl& m);
   std::unique_ptr<Impl> impl_;
 
@@ -158,6 +172,8 @@ class World {
   Scene persistent_;
   double asyncLoadSeconds_ = 0.3;
   bool inFrame_ = false;
+  bool inGuiPass_ = false;
+  bool suspended_ = false;
   std::unordered_map<std::type_index, EngineSystem*> systemsByType_;
 
   template <class T>

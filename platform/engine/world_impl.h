@@ -81,7 +81,7 @@ struct World::Impl {
   std::vector<std::unique_ptr<GameObject>> owned;
   uint64_t nextSequence = 1;
 
-  CallList updates, fixedUpdates, lateUpdates;
+  CallList updates, fixedUpdates, lateUpdates, guiPasses;
   // Components waiting for their Start, by handle: one destroyed meanwhile reads empty.
   std::vector<RefBase> startQueue;
   size_t startQueueGone = 0;  // entries whose component left before its Start
@@ -98,6 +98,7 @@ struct World::Impl {
   std::vector<DelayedDestroy> delayedDestroys;
 
   std::vector<SystemEntry> systems;
+  std::vector<EngineSystem*> dueSystems;  // scratch of one slot's walk
 
   double fixedAccumulator = 0;
 

@@ -126,6 +126,7 @@ void World::JoinCallLists(Component* c) {
   if (cb & kHasUpdate) impl_->updates.Add(c, c->sequence_);
   if (cb & kHasFixedUpdate) impl_->fixedUpdates.Add(c, c->sequence_);
   if (cb & kHasLateUpdate) impl_->lateUpdates.Add(c, c->sequence_);
+  if (cb & kHasOnGUI) impl_->guiPasses.Add(c, c->sequence_);
 }
 
 void World::OnComponentDeactivated(Component* c) {
@@ -134,6 +135,7 @@ void World::OnComponentDeactivated(Component* c) {
   impl_->updates.Remove(c, c->sequence_);
   impl_->fixedUpdates.Remove(c, c->sequence_);
   impl_->lateUpdates.Remove(c, c->sequence_);
+  impl_->guiPasses.Remove(c, c->sequence_);
   Guard("OnDisable", c, [c] { c->OnDisable(); });
 }
 

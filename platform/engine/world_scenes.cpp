@@ -134,12 +134,33 @@ void World::SwitchTo(std::unique_ptr<Scene> next) {
 }
 
 bool World::LoadSceneNow(std::string_view name) {
+  std::unique_ptr<Scene> next;
   try {
-    SwitchTo(BuildScene(name));
-    return true;
+    next = BuildScene(name);
   } catch (const SceneError& e) {
     Log::Error(std::string("cannot load scene '") + std::string(name) + "': " + e.what());
     return false;
+  }
+  // A direct load replaces the asynchronous loads started before it; those
+  // its switch starts (from OnDestroy or Awake) stay.
+  const size_t replaced = impl_->asyncLoads.size();
+  SwitchTo(std::move(next));
+  for (size_t i = 0; i < replaced && !impl_->asyncLoads.empty(); ++i)
+    DropAsyncLoad(0, "replaced by the load of '" + std::string(name) + "'");
+  return true;
+}
+
+void World::DropAsyncLoad(size_t index, const std::string& why) {
+  auto& loads = impl_->asyncLoads;
+  Impl::AsyncLoad load = std::move(loads[index]);
+  loads.erase(loads.begin() + static_cast<std::ptrdiff_t>(index));
+  // The next one in line progresses from now on.
+  if (index == 0 && !loads.empty()) loads.front().op->startedAt_ = Time::unscaledTimeAsDouble();
+  Log::Info("the asynchronous load of '" + load.op->scene_ + "' is dropped: " + why);
+  load.op->error_ = why;
+  if (load.staged) {
+    auto roots = load.staged->roots_;
+    for (auto it = roots.rbegin(); it != roots.rend(); ++it) DestroyImmediate(*it);
   }
 }
 
@@ -249,6 +270,16 @@ GameObject* World::Instantiate(const GameObject* original, Vector3 position, Qua
 
 void World::AdvanceAsyncLoads() {
   auto& loads = impl_->asyncLoads;
+  // A load held back belongs to whoever holds its operation: once nobody
+  // does, nobody can let it switch, and it would block every later load.
+  for (size_t i = 0; i < loads.size();) {
+    const AsyncOperation& op = *loads[i].op;
+    if (op.allowActivation_ || loads[i].op.use_count() > 1) {
+      ++i;
+      continue;
+    }
+    DropAsyncLoad(i, "it was held back and nothing holds it any more");
+  }
   if (loads.empty()) return;
   auto& front = loads.front();
   AsyncOperation& op = *front.op;

@@ -14,24 +14,38 @@
 //   set network none                  none, carrier or lan
 //   set pref Coins 500                write a stored preference (int, float or text)
 //   set timescale 0.5                 the game's time scale
+//   set clock 2027-01-01T12:00:00Z    the game's UTC clock starts there and runs on the run's clock
 //   move Player 10 0 5                place an object (a development aid)
+//   pause                             the app goes to the background (focus lost, then paused)
+//   resume                            ... and comes back (resumed, then focused)
 //   print scene                       prints: scene = MainMenu
+//   print gui                         what the last frame's OnGUI drew: gui = texture crosshair (928, 508, 64, 64)
 //   print exists Traffic              prints: exists Traffic = false (once it is destroyed)
 //   print active Canvas/Dialog        prints: active Canvas/Dialog = true
 //   print text Canvas/CoinText        prints: text Canvas/CoinText = 0
 //   print pref Coins                  prints: pref Coins = 500
 //   print position Player             prints: position Player = (10, 0, 5)
+//   print ads                         what the ad SDKs showed, a line each: ads = admob interstitial UNIT at 2.35
+//   print ads interstitial            prints: ads interstitial = 1 (also levelplay:rewarded, one network's)
+//   print distance Player Goal        ... field OBJECT Type.field, count Type, count tag TAG
 //   expect text Canvas/CoinText 500   like print, but an error line when the value differs
+//   expect position Player 5 0 -20    within 0.01, or the tolerance given after Z
+//   expect log Level NO : 1           some log line since the previous expect log holds this
+// (the kinds of print and expect: script_checks.h)
 //   quit                              end the run here
 //
 // Objects are named by their path from a root object ("Canvas/Dialog"),
 // inactive ones included, or by the name of an active object.
 #include <functional>
 #include <iosfwd>
+#include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 namespace engine {
+
+class LogCapture;
 
 struct ScriptStep {
   int line = 0;
@@ -57,6 +71,11 @@ Script ParseScript(const std::string& text, const std::string& fileLabel);
 class ScriptRunner {
  public:
   ScriptRunner(std::ostream& out, double frameSeconds);
+  ~ScriptRunner();
+  // Starts keeping the log when `script` checks it ("expect log"). Called
+  // before the run's first scene loads, the lines of that load count too;
+  // Run calls it otherwise.
+  void KeepLogFor(const Script& script);
   int Run(const Script& script);
   bool QuitRequested() const { return quit_; }
   // Runs one frame (the runner's clock); the executable replaces it for real-time pacing.
@@ -67,6 +86,7 @@ class ScriptRunner {
   std::ostream& out_;
   double frameSeconds_;
   bool quit_ = false;
+  std::unique_ptr<LogCapture> log_;  // the lines since the last "expect log"
 };
 
 }  // namespace engine

@@ -1,8 +1,11 @@
 #include <map>
 #include <sstream>
 #include <cstdint>
+#include "platform/device/utc_clock.h"
 #include "platform/headless/script.h"
+#include "platform/headless/script_checks.h"
 #include "platform/headless/script_numbers.h"
+#include "platform/sdk/ad_record.h"
 
 namespace engine {
 
@@ -22,10 +25,18 @@ const std::map<std::string, Shape>& Shapes() {
       {"hold", {1, 2, "hold NAME [VALUE]"}},
       {"release", {1, 1, "release NAME"}},
       {"click", {1, 2, "click Type.Method [ARG] | click PATH"}},
-      {"set", {2, 3, "set memory MB | set network none|carrier|lan | set pref KEY VALUE | set timescale X"}},
+      {"set", {2, 3, "set memory MB | set network none|carrier|lan | set pref KEY VALUE | set timescale X | "
+                     "set clock YYYY-MM-DDTHH:MM:SSZ"}},
       {"move", {4, 4, "move OBJECT X Y Z"}},
-      {"print", {1, 2, "print scene | print exists|active|text|position OBJECT | print pref KEY"}},
-      {"expect", {2, 3, "expect scene NAME | expect exists|active|text|position OBJECT VALUE | expect pref KEY VALUE"}},
+      {"print", {1, 3, "print scene | print gui | print exists|active|text|position OBJECT | print pref KEY | "
+                       "print field OBJECT Type.field | print count Type | print count tag TAG | "
+                       "print distance OBJECT OTHER | print ads [KIND]"}},
+      {"expect", {2, 6, "expect scene NAME | expect gui DRAWN | expect exists|active|text OBJECT VALUE | "
+                        "expect pref KEY VALUE | expect position OBJECT X Y Z [TOLERANCE] | "
+                        "expect field OBJECT Type.field VALUE | expect count Type N | expect count tag TAG N | "
+                        "expect log TEXT | expect ads KIND COUNT"}},
+      {"pause", {0, 0, "pause"}},
+      {"resume", {0, 0, "resume"}},
       {"quit", {0, 0, "quit"}},
   };
   return shapes;
@@ -49,8 +60,9 @@ void Check(const ScriptStep& s, const std::string& file) {
   if (it == Shapes().end()) fail("unknown step '" + s.verb + "'");
   const Shape& shape = it->second;
   const size_t n = s.args.size();
-  // "expect text" may compare against text with blanks, so it takes the rest of the line.
-  const bool restIsText = (s.verb == "expect" && n >= 1 && s.args[0] == "text");
+  // Text, fields and log lines may hold blanks, so these take the rest of the line.
+  const bool restIsText =
+      s.verb == "expect" && n >= 1 && (s.args[0] == "text" || s.args[0] == "field" || s.args[0] == "log" || s.args[0] == "gui");
   if (n < shape.min || (n > shape.max && !restIsText)) fail(std::string("expected: ") + shape.usage);
   const std::string& a0 = n > 0 ? s.args[0] : std::string();
   if (s.verb == "wait" && script_numbers::Number(a0).value_or(-1) < 0) fail("the seconds must be a number, 0 or more");
@@ -70,17 +82,13 @@ void Check(const ScriptStep& s, const std::string& file) {
       fail("expected: set network none|carrier|lan");
     else if (a0 == "pref" && n != 3) fail("expected: set pref KEY VALUE");
     else if (a0 == "timescale" && (n != 2 || !IsNumber(s.args[1]))) fail("expected: set timescale X");
-    else if (a0 != "memory" && a0 != "network" && a0 != "pref" && a0 != "timescale") fail("unknown setting '" + a0 + "'");
+    else if (a0 == "clock" && (n != 2 || !UtcClock::ParseIso(s.args[1])))
+      fail("expected: set clock YYYY-MM-DDTHH:MM:SSZ (a UTC time from 1970 on)");
+    else if (a0 != "memory" && a0 != "network" && a0 != "pref" && a0 != "timescale" && a0 != "clock")
+      fail("unknown setting '" + a0 + "'");
   }
   if (s.verb == "print" || s.verb == "expect") {
-    const size_t extra = s.verb == "expect" ? 1 : 0;
-    if (a0 == "scene") {
-      if (n != 1 + extra) fail(std::string("expected: ") + shape.usage);
-    } else if (a0 == "exists" || a0 == "active" || a0 == "text" || a0 == "position" || a0 == "pref") {
-      if (n < 2 + extra) fail(std::string("expected: ") + shape.usage);
-    } else {
-      fail("cannot " + s.verb + " '" + a0 + "'");
-    }
+    if (const std::string problem = script_checks::Problem(s); !problem.empty()) fail(problem);
   }
 }
 }  // namespace

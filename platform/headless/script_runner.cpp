@@ -1,49 +1,25 @@
 #include <cmath>
 #include <ostream>
+#include "platform/core/log.h"
 #include "platform/core/math.h"
 #include "platform/device/application.h"
 #include "platform/device/system_info.h"
+#include "platform/device/utc_clock.h"
 #include "platform/engine/time.h"
 #include "platform/engine/type_registry.h"
 #include "platform/engine/world.h"
 #include "platform/headless/script.h"
+#include "platform/headless/script_checks.h"
+#include "platform/headless/script_lookup.h"
 #include "platform/headless/script_numbers.h"
 #include "platform/input/input_feed.h"
 #include "platform/prefs/player_prefs.h"
+#include "platform/sdk/ad_record.h"
 #include "platform/ui/button.h"
-#include "platform/ui/text.h"
 
 namespace engine {
 
 namespace {
-// An object by path from a root (inactive ones too), else an active object by name,
-// else any object by name.
-GameObject* FindObject(const std::string& name) {
-  World& w = World::Get();
-  if (GameObject* go = w.FindByPath(name)) return go;
-  if (GameObject* go = GameObject::Find(name)) return go;
-  GameObject* found = nullptr;
-  w.ForEachObject(
-      [&](GameObject* go) {
-        if (go->name() == name) {
-          found = go;
-          return false;
-        }
-        return true;
-      },
-      true);
-  return found;
-}
-
-std::string Join(const std::vector<std::string>& words, size_t from) {
-  std::string out;
-  for (size_t i = from; i < words.size(); ++i) {
-    if (i > from) out += ' ';
-    out += words[i];
-  }
-  return out;
-}
-
 // A step's number, already checked by the parser.
 double NumberArg(const std::string& word) { return *script_numbers::Number(word); }
 float FloatArg(const std::string& word) { return static_cast<float>(NumberArg(word)); }
@@ -58,54 +34,20 @@ bool ArgMatches(const Value& bound, const std::string& wanted) {
   return false;
 }
 
-// What "print KIND TARGET" shows; false with `error` set when it cannot be read.
-bool ReadValue(const std::string& kind, const std::string& target, std::string& value, std::string& error) {
-  if (kind == "scene") {
-    value = World::Get().ActiveScene()->name();
-    return true;
-  }
-  if (kind == "pref") {
-    const auto& entries = PlayerPrefs::Store().Entries();
-    auto it = entries.find(target);
-    if (it == entries.end()) {
-      value = "(none)";
-      return true;
-    }
-    if (auto* i = std::get_if<int32_t>(&it->second)) value = std::to_string(*i);
-    else if (auto* f = std::get_if<float>(&it->second)) value = ToString(*f);
-    else value = std::get<std::string>(it->second);
-    return true;
-  }
-  GameObject* go = FindObject(target);
-  if (kind == "exists") {
-    value = go ? "true" : "false";
-    return true;
-  }
-  if (!go) {
-    error = "no object '" + target + "'";
-    return false;
-  }
-  if (kind == "active") {
-    value = go->activeInHierarchy() ? "true" : "false";
-  } else if (kind == "text") {
-    Text* t = go->GetComponent<Text>();
-    if (!t) {
-      error = "'" + target + "' has no Text";
-      return false;
-    }
-    value = t->text();
-  } else if (kind == "position") {
-    value = ToString(go->transform()->position());
-  }
-  return true;
-}
 }  // namespace
 
 ScriptRunner::ScriptRunner(std::ostream& out, double frameSeconds) : out_(out), frameSeconds_(frameSeconds) {
   stepFrame = [this] { World::Get().Step(frameSeconds_); };
 }
 
+ScriptRunner::~ScriptRunner() = default;
+
+void ScriptRunner::KeepLogFor(const Script& script) {
+  if (!log_ && script_checks::ReadsLog(script)) log_ = std::make_unique<LogCapture>();
+}
+
 int ScriptRunner::Run(const Script& script) {
+  KeepLogFor(script);
   int failures = 0;
   for (const ScriptStep& step : script.steps) {
     std::string error;
@@ -143,6 +85,14 @@ bool ScriptRunner::Do(const ScriptStep& s, std::string& error) {
     InputFeed::Release(a[0]);
     return true;
   }
+  if (s.verb == "pause") {
+    if (!Application::EnterBackground()) error = "the app is in the background already";
+    return error.empty();
+  }
+  if (s.verb == "resume") {
+    if (!Application::ReturnFromBackground()) error = "the app is not in the background";
+    return error.empty();
+  }
   if (s.verb == "quit") {
     quit_ = true;
     return true;
@@ -154,6 +104,7 @@ bool ScriptRunner::Do(const ScriptStep& s, std::string& error) {
                                            : a[1] == "carrier" ? NetworkReachability::ReachableViaCarrierDataNetwork
                                                                : NetworkReachability::ReachableViaLocalAreaNetwork);
     else if (a[0] == "timescale") Time::SetTimeScale(FloatArg(a[1]));
+    else if (a[0] == "clock") World::Get().System<UtcClock>().Set(*UtcClock::ParseIso(a[1]));
     else if (a[0] == "pref") {
       // A whole number within 32 bits is an int, another number a float, anything else text.
       const std::string& v = a[2];
@@ -166,7 +117,7 @@ bool ScriptRunner::Do(const ScriptStep& s, std::string& error) {
     return true;
   }
   if (s.verb == "move") {
-    GameObject* go = FindObject(a[0]);
+    GameObject* go = FindScriptObject(a[0]);
     if (!go) {
       error = "no object '" + a[0] + "'";
       return false;
@@ -174,26 +125,19 @@ bool ScriptRunner::Do(const ScriptStep& s, std::string& error) {
     go->transform()->SetPosition({FloatArg(a[1]), FloatArg(a[2]), FloatArg(a[3])});
     return true;
   }
-  if (s.verb == "print" || s.verb == "expect") {
-    const std::string& kind = a[0];
-    const bool expect = s.verb == "expect";
-    std::string target = kind == "scene" ? std::string() : a[1];
-    std::string wanted;
-    if (expect) wanted = kind == "scene" ? a[1] : (kind == "text" ? Join(a, 2) : a[2]);
-    std::string value;
-    if (!ReadValue(kind, target, value, error)) return false;
-    const std::string label = kind + (target.empty() ? "" : " " + target);
-    if (!expect) {
-      out_ << label << " = " << value << std::endl;
-      return true;
-    }
-    if (value != wanted) {
-      error = "got '" + value + "', wanted '" + wanted + "'";
-      return false;
-    }
+  if (s.verb == "print") {
+    std::string line;
+    if (!script_checks::Print(s, line, error)) return false;
+    out_ << line << std::endl;
     return true;
   }
+  if (s.verb == "expect") return script_checks::Expect(s, log_.get(), error);
   if (s.verb == "click") {
+    if (World::Get().Suspended()) {
+      // As on a phone: the ad covers the screen until it closes.
+      error = "a full-screen ad covers the game";
+      return false;
+    }
     const std::string& what = a[0];
     const size_t dot = what.find('.');
     const bool byMethod = what.find('/') == std::string::npos && dot != std::string::npos &&
@@ -203,7 +147,7 @@ bool ScriptRunner::Do(const ScriptStep& s, std::string& error) {
         error = "a button named by its path takes no argument";
         return false;
       }
-      GameObject* go = FindObject(what);
+      GameObject* go = FindScriptObject(what);
       if (!go) {
         error = "no object '" + what + "'";
         return false;

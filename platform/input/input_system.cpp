@@ -56,6 +56,17 @@ void InputSystem::Clear() {
   named_.clear();
 }
 
+void InputSystem::AddTouchAxis(std::string_view name) {
+  auto it = touchAxes_.find(name);
+  if (it == touchAxes_.end()) it = touchAxes_.emplace(std::string(name), 0).first;
+  ++it->second;
+}
+
+void InputSystem::RemoveTouchAxis(std::string_view name) {
+  auto it = touchAxes_.find(name);
+  if (it != touchAxes_.end() && --it->second <= 0) touchAxes_.erase(it);
+}
+
 namespace detail {
 InputSystem& InputState() { return World::Get().System<InputSystem>(); }
 const InputSystem* InputIfAny() { return World::Get().FindSystem<InputSystem>(); }

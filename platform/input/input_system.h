@@ -38,7 +38,13 @@ class InputSystem final : public EngineSystem {
   Channel& Named(std::string_view name);
   const Channel* FindKey(std::string_view canonical) const;
   const Channel* FindNamed(std::string_view name) const;
+  // Forgets what was fed and latched; the axes that controls provide stay.
   void Clear();
+
+  // Touch axes provided by on-screen controls, counted per provider.
+  void AddTouchAxis(std::string_view name);
+  void RemoveTouchAxis(std::string_view name);
+  bool HasTouchAxis(std::string_view name) const { return touchAxes_.find(name) != touchAxes_.end(); }
 
   // Ways of feeding a channel.
   static void Hold(Source& s, float value);
@@ -48,6 +54,7 @@ class InputSystem final : public EngineSystem {
   static void Latch(Channel& c);
   std::map<std::string, Channel, std::less<>> keys_;   // by canonical key name
   std::map<std::string, Channel, std::less<>> named_;  // buttons and axes, by exact name
+  std::map<std::string, int, std::less<>> touchAxes_;   // name -> number of controls providing it
 };
 
 namespace detail {

@@ -1,5 +1,8 @@
 #include "platform/physics/collider.h"
 
+#include <cmath>
+#include <string>
+
 #include "platform/engine/game_object.h"
 #include "platform/engine/world.h"
 #include "platform/physics/internal/physics_world.h"
@@ -30,6 +33,23 @@ Bounds Collider::bounds() const { return physics::WorldBounds(physics::CurrentWo
 
 Vector3 Collider::ClosestPoint(Vector3 position) const {
   return physics::ClosestPoint(physics::CurrentWorldShape(LocalShape(), *transform()), position);
+}
+
+ColliderWorldShape Collider::worldShape() const {
+  std::string problem;
+  const physics::WorldShape w = physics::CurrentWorldShape(LocalShape(), *transform(), &problem);
+  ColliderWorldShape out;
+  out.kind = w.size.kind;
+  out.center = w.center;
+  out.rotation = w.rotation;
+  out.halfExtents = w.size.halfExtents;
+  out.radius = w.size.radius;
+  out.halfSegment = w.size.halfSegment;
+  out.axis = w.AxisDirection();
+  const auto finite = [](Vector3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); };
+  out.finite = problem.empty() && finite(out.center) && finite(out.axis) && std::isfinite(w.rotation.x) &&
+               std::isfinite(w.rotation.y) && std::isfinite(w.rotation.z) && std::isfinite(w.rotation.w);
+  return out;
 }
 
 Rigidbody* Collider::attachedRigidbody() const {

@@ -37,6 +37,19 @@ inline bool SameShape(const ColliderShape& a, const ColliderShape& b) {
          a.height == b.height && a.direction == b.direction;
 }
 
+// A collider's solid in the world as the simulation builds it: sizes after
+// the object's scale, centre and axes from its placement.
+struct ColliderWorldShape {
+  ColliderShapeKind kind = ColliderShapeKind::Box;
+  Vector3 center;
+  Quaternion rotation;
+  Vector3 halfExtents;     // box, along its own axes
+  float radius = 0;        // sphere, capsule
+  float halfSegment = 0;   // capsule: half the length of its inner segment
+  Vector3 axis = Vector3::up();  // capsule: the segment's direction in the world
+  bool finite = true;      // false when a size, scale or placement is not a finite number
+};
+
 class Collider : public Component {
  public:
   static void Describe(TypeBuilder<Collider>& t);
@@ -52,6 +65,8 @@ class Collider : public Component {
   Rigidbody* attachedRigidbody() const;
   // The point of the collider nearest to `position`; `position` itself when inside.
   Vector3 ClosestPoint(Vector3 position) const;
+  // Its solid as of its current fields and placement (also while it is disabled).
+  ColliderWorldShape worldShape() const;
 
   virtual ColliderShape LocalShape() const = 0;
 

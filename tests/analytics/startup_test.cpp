@@ -12,7 +12,8 @@ namespace {
 class StartupTest : public AnalyticsTest {};
 
 TEST_F(StartupTest, EventsLoggedWhileTheCheckCompletesAreSentOnceInOrderBeforeLaterOnes) {
-  // The check completes on the worker while the main thread keeps logging, so
+  // The check completes on the worker once the first frame has moved the
+  // run's clock past its latency, while the main thread keeps logging, so
   // events land before, during and after the flush.
   Settings::Set("analytics.dependency_check_seconds", "0.01");
   FirebaseManager* service = MakeService();
@@ -21,6 +22,7 @@ TEST_F(StartupTest, EventsLoggedWhileTheCheckCompletesAreSentOnceInOrderBeforeLa
   for (int i = 0; !service->Initialized() && std::chrono::steady_clock::now() < deadline; ++i) {
     service->LogEvent("Race Event " + std::to_string(i));
     expected.push_back("race_event_" + std::to_string(i));
+    if (i == 0) Frames(1);
   }
   ASSERT_TRUE(service->Initialized());
   for (int i = 0; i < 3; ++i) {
@@ -84,13 +86,16 @@ TEST_F(StartupTest, ADevelopmentBuildSendsAndQueuesNothingButTheRevenueEvent) {
 }
 
 TEST_F(StartupTest, ScreensAreNeverQueuedAndGoOutOnceReady) {
-  // The check takes 0.3 s of real time, far more than the next call needs.
+  // The check takes 0.3 s of the run's clock, which stands still until frames run.
   Settings::Set("analytics.dependency_check_seconds", "0.3");
   FirebaseManager* service = MakeService();
   service->SetScreen("Shop", service);
+  ASSERT_TRUE(SdkSettles());
   ASSERT_FALSE(service->Initialized());
   EXPECT_TRUE(log.Contains(LogLevel::Warning, "Could not set Screen name, Firebase not yet initialized.Shop"));
+  Seconds(0.3);
   ASSERT_TRUE(SdkSettles());
+  ASSERT_TRUE(service->Initialized());
   EXPECT_TRUE(ReceivedEventNames().empty());
 
   service->SetScreen("Garage", service);
@@ -130,6 +135,7 @@ TEST_F(StartupTest, TheServiceMayGoWhileTheSdkIsStillCompletingItsStart) {
   FirebaseManager* service = MakeService();
   service->LogEvent("Orphan");
   world().DestroyImmediate(service->gameObject());
+  Seconds(0.02);
   ASSERT_TRUE(SdkSettles());  // the completions ran on the shared state alone
   EXPECT_EQ(ReceivedEventNames(), (std::vector<std::string>{"orphan"}));
   EXPECT_FALSE(FirebaseManager::Main);

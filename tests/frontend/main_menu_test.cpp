@@ -91,6 +91,26 @@ TEST_F(MainMenuTest, AModeWithAnAdIsStoredAtOnceWhetherOrNotThereIsAnAdManager) 
   }
 }
 
+TEST_F(MainMenuTest, TheModeKeysAreStoredWithoutWritingTheStore) {
+  struct Case {
+    const char* button;
+    const char* key;
+    int stored;
+  };
+  const Case cases[] = {{"PoliceMode", "PoliceMode", 1},   {"DrovaneMode", "PoliceMode", 0},
+                        {"MultiplayerMode", "multiplayer", 1}, {"SingleMode", "multiplayer", 0},
+                        {"LoadNextPanel", "multiplayer", 1}};
+  RemoteValues(R"({"LoadGame": false})");  // the next panel's direct path
+  OpenMenu();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.button);
+    engine::PlayerPrefs::Save();
+    Click("CanvasMenu", c.button);
+    EXPECT_EQ(GetInt(c.key, -1), c.stored);
+    EXPECT_TRUE(engine::PlayerPrefs::Store().Dirty());
+  }
+}
+
 TEST_F(MainMenuTest, TheNextPanelFollowsTheRemoteSwitchAndTheDirectPathTurnsMultiplayerOn) {
   struct Case {
     const char* name;
@@ -159,6 +179,28 @@ TEST_F(MainMenuTest, TheInterstitialButtonCountsAndReportsRequestsThatPassTheRem
     }
     // With no ad loaded anywhere, each request only starts a load of slot 0's unit.
     EXPECT_EQ(log.Count("Failed to load interstitial ad! ID: citygame-interstitial"), static_cast<size_t>(c.requests));
+  }
+}
+
+TEST_F(MainMenuTest, AnInterstitialRequestHidesTheRectangleAndItsReportWindowRunsOnRealTime) {
+  // The summary event goes out once per 5-second window of real time, also while the game stands still.
+  struct Case {
+    double secondsBetween;
+    size_t summaries;
+  };
+  for (const Case c : {Case{4.9, 1}, Case{5.1, 2}}) {
+    SCOPED_TRACE(c.secondsBetween);
+    FreshStart();
+    OpenMenu();
+    log.Clear();
+    Click("CanvasMenu", "ShowInt");
+    EXPECT_EQ(log.Count("[ADMOB_DEBUG] Rect banner is null!"), 1u);  // asked to hide; it has no view to hide
+    Time::SetTimeScale(0);
+    Seconds(c.secondsBetween);
+    Click("CanvasMenu", "ShowInt");
+    EXPECT_EQ(log.Count("[ADMOB_DEBUG] Rect banner is null!"), 2u);
+    const auto events = SentEvents();
+    EXPECT_EQ(static_cast<size_t>(std::count(events.begin(), events.end(), "showinterstitialad")), c.summaries);
   }
 }
 

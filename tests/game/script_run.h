@@ -15,12 +15,15 @@ namespace game_tests {
 
 class ScriptRun {
  public:
-  // `script` is a file under the content's scripts/ folder.
-  explicit ScriptRun(const std::string& script) : stderrLevel_(engine::Log::StderrLevel()) {
+  // `script` is a file under the content's scripts/ folder, or a full path;
+  // `scene` the one to start at (empty: the first of the build list).
+  explicit ScriptRun(const std::string& script, const std::string& scene = {})
+      : stderrLevel_(engine::Log::StderrLevel()) {
     engine::Log::SetStderrLevel(engine::LogLevel::None);
     game::RunOptions options;
-    options.scriptPath = engine::ContentFolder::File("scripts/" + script);
+    options.scriptPath = script.front() == '/' ? script : engine::ContentFolder::File("scripts/" + script);
     options.dataDir = data_.Path();
+    options.scene = scene;
     std::ostringstream out;
     exitCode_ = game::RunSession(options, out);
     output_ = out.str();

@@ -4,6 +4,7 @@
 #include "platform/engine/type_registry.h"
 #include "platform/input/input.h"
 #include "platform/input/input_feed.h"
+#include "platform/input/touch_controls.h"
 #include "platform/input/touch_input.h"
 #include "tests/support/engine_fixture.h"
 
@@ -102,6 +103,8 @@ TEST_F(InputTest, KeyNamesIgnoreCaseAndReachTheKeyboardAndTheTouchButton) {
 }
 
 TEST_F(InputTest, AxesFollowHoldsAndOnScreenControlsWinWhileSet) {
+  TouchInput::RegisterAxis("Horizontal");
+  TouchInput::RegisterAxis("Vertical");
   InputFeed::Hold("Horizontal", -0.5f);
   Frames(1);
   EXPECT_EQ(TouchInput::GetAxis("Horizontal"), -0.5f);
@@ -115,6 +118,56 @@ TEST_F(InputTest, AxesFollowHoldsAndOnScreenControlsWinWhileSet) {
   Frames(1);
   EXPECT_EQ(TouchInput::GetAxis("Horizontal"), 0.0f);
   EXPECT_EQ(TouchInput::GetAxis("Vertical"), 0.0f);
+}
+
+// Reads an axis every frame, as game code does.
+class AxisReader : public Component {
+ public:
+  static void Describe(TypeBuilder<AxisReader>&) {}
+  std::string axis;
+  float value = -1;
+  void Update() override { value = TouchInput::GetAxis(axis); }
+};
+
+TEST_F(InputTest, AnAxisThatNoControlProvidesIsAnErrorTheCallerCanCatchNotAZero) {
+  EXPECT_THROW(TouchInput::GetAxis("Analog X"), UnknownAxisError);
+  try {
+    TouchInput::GetAxisRaw("Analog X");
+    ADD_FAILURE() << "no error";
+  } catch (const std::invalid_argument& e) {  // the kind of error a safe read catches
+    EXPECT_NE(std::string(e.what()).find("'Analog X'"), std::string::npos) << e.what();
+  }
+  EXPECT_FALSE(TouchInput::GetButton("Analog X"));  // buttons need no control
+
+  // Controls provide their axes while enabled; two may provide the same one.
+  auto controls = [](const char* name, std::vector<std::string> axes) {
+    GameObject* go = GameObject::Create(name);
+    go->SetActive(false);
+    go->AddComponent<TouchControls>()->axes = std::move(axes);
+    go->SetActive(true);
+    return go;
+  };
+  GameObject* stick = controls("Stick", {"Horizontal", "Vertical"});
+  GameObject* pad = controls("Pad", {"Horizontal"});
+  InputFeed::Hold("Vertical", 0.5f);
+  Frames(1);
+  EXPECT_EQ(TouchInput::GetAxis("Vertical"), 0.5f);
+  EXPECT_EQ(TouchInput::GetAxis("Horizontal"), 0.0f);
+  InputFeed::Reset();  // forgets the input, not the controls
+  EXPECT_TRUE(TouchInput::AxisExists("Vertical"));
+  stick->SetActive(false);
+  EXPECT_THROW(TouchInput::GetAxis("Vertical"), UnknownAxisError);
+  EXPECT_EQ(TouchInput::GetAxis("Horizontal"), 0.0f);  // the pad still provides it
+  World::Get().DestroyImmediate(pad);
+  EXPECT_THROW(TouchInput::GetAxis("Horizontal"), UnknownAxisError);
+
+  // Read from a callback, a missing axis shows in the log instead of reading as 0.
+  TypeRegistry::Register<AxisReader>("AxisReader");
+  auto* reader = GameObject::Create("Reader")->AddComponent<AxisReader>();
+  reader->axis = "Mouse ScrollWheel";
+  Frames(1);
+  EXPECT_EQ(reader->value, -1.0f);
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "no touch axis named 'Mouse ScrollWheel'"));
 }
 
 }  // namespace

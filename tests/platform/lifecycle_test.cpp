@@ -208,4 +208,38 @@ TEST_F(LifecycleTest, MessagesReachEveryReceiverAndNeedNone) {
   EXPECT_EQ(mid->count, 2);
 }
 
+// A system that records its runs, and one that makes new systems while it runs.
+template <int N>
+class CountingSystem : public EngineSystem {
+ public:
+  static std::vector<FrameSlot> Slots() { return {FrameSlot::AfterRoutines}; }
+  static int Order() { return N; }
+  void Run(FrameSlot) override { ++runs; }
+  int runs = 0;
+};
+class SpawningSystem : public EngineSystem {
+ public:
+  static std::vector<FrameSlot> Slots() { return {FrameSlot::AfterRoutines}; }
+  static int Order() { return 1; }  // among the new ones, so they sort before and after it
+  void Run(FrameSlot) override {
+    World& w = World::Get();
+    w.System<CountingSystem<0>>();
+    w.System<CountingSystem<2>>();
+    w.System<CountingSystem<3>>();
+    w.System<CountingSystem<4>>();
+  }
+};
+
+TEST_F(LifecycleTest, ASystemMadeWhileAnotherRunsRunsFromItsSlotsNextTurn) {
+  world().System<SpawningSystem>();
+  world().System<CountingSystem<5>>();  // walked after the spawner, in the same slot
+  Frames(1);
+  EXPECT_EQ(world().System<CountingSystem<5>>().runs, 1);
+  EXPECT_EQ(world().System<CountingSystem<0>>().runs, 0);
+  EXPECT_EQ(world().System<CountingSystem<4>>().runs, 0);
+  Frames(2);
+  EXPECT_EQ(world().System<CountingSystem<0>>().runs, 2);
+  EXPECT_EQ(world().System<CountingSystem<4>>().runs, 2);
+}
+
 }  // namespace

@@ -17,6 +17,7 @@ class QueryTest : public physics_test::PhysicsTest {
     Box("Wall", {5, 1, 0}, {1, 2, 4})->gameObject()->SetLayer(kWallLayer);
     Box("Zone", {-5, 1, 0}, {2, 2, 2})->isTrigger = true;
     Box("Hidden", {0, 1, 5}, {1, 1, 1})->gameObject()->SetLayer(LayerMask::kIgnoreRaycastLayer);
+    Box("Mat", {8, 0.2f, 8}, {2, 0, 2});  // flat, as a plane or a quad is
     GameObject* car = Object("Car", {0, 1, -5});
     Box("Bumper", {0, 1, -5}, {1, 1, 1}, car->transform());
     car->AddComponent<Rigidbody>()->isKinematic = true;
@@ -54,6 +55,8 @@ TEST_F(QueryTest, RaycastsFollowTheStartTriggerLayerAndLengthRules) {
       {"zero length", {0, 5, 0}, {0, -1, 0}, 0, def, global, true, nullptr, 0, nullptr},
       {"zero direction", {0, 5, 0}, {0, 0, 0}, kInf, def, global, true, nullptr, 0, nullptr},
       {"a body's child collider", {0, 1, 0}, {0, 0, -1}, kInf, def, global, true, "Bumper", 4.5f, "Car"},
+      {"a flat box from above", {8, 5, 8}, {0, -1, 0}, kInf, def, global, true, "Mat", 4.8f, "Mat"},
+      {"a flat box from below", {8, 0.1f, 8}, {0, 1, 0}, kInf, def, global, true, "Mat", 0.1f, "Mat"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);

@@ -2,6 +2,7 @@
 // Components that record what the engine did to them, for the engine tests.
 #include <string>
 #include <vector>
+#include "platform/core/log.h"
 #include "platform/engine/time.h"
 #include "platform/engine/type_registry.h"
 #include "platform/engine/world.h"
@@ -25,6 +26,7 @@ class Probe : public engine::Component {
     t.Method("Ping", &Probe::Ping);
     t.Method("Add", &Probe::Add);
     t.Method("Tick", &Probe::Tick);
+    t.Method("Say", &Probe::Say);
   }
   std::string label = "probe";
   engine::Ref<engine::GameObject> other;
@@ -40,6 +42,7 @@ class Probe : public engine::Component {
     Log("Add(" + std::to_string(n) + ")");
   }
   void Tick() { Log("Tick@" + std::to_string(engine::Time::frameCount())); }
+  void Say() { engine::Log::Info(label + " says hello"); }
 
   void Awake() override { Log("Awake"); }
   void OnEnable() override { Log("OnEnable"); }
@@ -49,6 +52,8 @@ class Probe : public engine::Component {
   void LateUpdate() override { Log("LateUpdate"); }
   void OnDisable() override { Log("OnDisable"); }
   void OnDestroy() override { Log("OnDestroy"); }
+  void OnApplicationPause(bool paused) override { Log(std::string("OnApplicationPause(") + (paused ? "true)" : "false)")); }
+  void OnApplicationFocus(bool focus) override { Log(std::string("OnApplicationFocus(") + (focus ? "true)" : "false)")); }
 
   void Log(const std::string& what) { Trace().push_back(label + "." + what); }
 };

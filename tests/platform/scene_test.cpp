@@ -1,5 +1,6 @@
 // Scene files, templates, copies, scene switches and their errors.
 #include <gtest/gtest.h>
+#include <memory>
 #include "platform/core/json.h"
 #include "platform/engine/layers.h"
 #include "platform/engine/scene_manager.h"
@@ -113,6 +114,43 @@ TEST_F(SceneTest, InstantiateCopiesDeeplyAndRemapsReferencesInsideTheCopy) {
   EXPECT_EQ(fromTemplate->GetComponent<Probe>()->other.get(), fromTemplate->transform()->Find("Lid")->gameObject());
 }
 
+TEST_F(SceneTest, ACopyMadeInTheFrameAComponentWasDestroyedPointsEachReferenceAtItsOwnType) {
+  ASSERT_TRUE(world().LoadSceneNow("First"));
+  Probe* door = ProbeAt("World/Door");
+  GameObject* original = GameObject::Create("Original");
+  auto* doomed = original->AddComponent<Probe>();
+  auto* self = original->AddComponent<Probe>();
+  original->AddComponent<Marker>()->value = 7;
+  auto* toDoomed = original->AddComponent<Probe>();
+  auto* outside = original->AddComponent<Probe>();
+  self->peer = self;
+  self->child = original->transform();
+  toDoomed->peer = doomed;
+  outside->peer = door;
+  Destroy(doomed);  // gone at the end of the frame; the copy is made before that
+  GameObject* copy = Instantiate(original);
+  ASSERT_NE(copy, nullptr);
+  const std::vector<Probe*> probes = copy->GetComponents<Probe>();
+  ASSERT_EQ(probes.size(), 3u);  // the doomed one is left out
+  EXPECT_EQ(copy->GetComponent<Marker>()->value, 7);
+  EXPECT_EQ(probes[0]->peer.get(), probes[0]);  // its own copy, not the Marker now in its old place
+  EXPECT_EQ(probes[0]->child.get(), copy->transform());
+  EXPECT_FALSE(probes[1]->peer.IsSet());  // the left-out component: empty
+  EXPECT_EQ(probes[2]->peer.get(), door);  // outside the copy: the same component
+  Frames(1);
+  EXPECT_EQ(probes[0]->peer.get(), probes[0]);
+
+  // Data that names a component of another type is refused, never read as that type.
+  log.Clear();
+  const Value wrongType = ParseJson(R"({"objects": [{"name": "A", "components": [
+      {"type": "Marker"}, {"type": "Probe", "peer": {"$local": 0, "$component": 0}}]}]})");
+  EXPECT_THROW(world().BuildObjects(wrongType, "wrong type"), SceneError);
+  EXPECT_EQ(world().FindByPath("A"), nullptr);
+  const Value badHandle = ParseJson(R"({"objects": [{"name": "B", "components": [
+      {"type": "Probe", "peer": {"$ext": ["x", 1]}, "other": {"$local": 5}}]}]})");
+  EXPECT_THROW(world().BuildObjects(badHandle, "bad handle"), SceneError);
+}
+
 TEST_F(SceneTest, ASceneSwitchHappensAtTheEndOfTheFrameAndEmptiesOldHandles) {
   ASSERT_TRUE(world().LoadSceneNow("First"));
   Ref<Probe> manager(ProbeAt("Manager"));
@@ -155,6 +193,64 @@ TEST_F(SceneTest, AnAsynchronousLoadReportsProgressAndWaitsForActivation) {
   EXPECT_TRUE(op->isDone());
   EXPECT_FLOAT_EQ(op->progress(), 1.0f);
   EXPECT_EQ(world().ActiveScene()->name(), "Second");
+}
+
+TEST_F(SceneTest, AHeldLoadBelongsToItsHolderAndADirectLoadReplacesIt) {
+  // Loads run one at a time: a load held back at 0.9 keeps the next waiting
+  // until its holder lets it go or drops it, or a direct load replaces both.
+  enum class Then { LetGo, Drop, LoadDirectly, LoadMissing };
+  struct Case {
+    const char* name;
+    Then then;
+    const char* scene;  // a second later
+    bool nextDone;
+    const char* dropped;  // why both loads were dropped, if they were
+  };
+  const Case cases[] = {
+      {"let go", Then::LetGo, "First", true, nullptr},
+      {"dropped by its holder", Then::Drop, "First", true, nullptr},
+      {"replaced by a direct load", Then::LoadDirectly, "Second", false, "replaced by the load of 'Second'"},
+      {"not replaced by a direct load that fails", Then::LoadMissing, "First", false, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    World::Reset();
+    UseTestContent();
+    ASSERT_TRUE(world().LoadSceneNow("First"));
+    world().SetAsyncLoadSeconds(0.2);
+    auto held = SceneManager::LoadSceneAsync("Second");
+    held->SetAllowSceneActivation(false);
+    auto next = SceneManager::LoadSceneAsync("First");
+    Seconds(1);
+    EXPECT_FLOAT_EQ(held->progress(), 0.9f);
+    EXPECT_FLOAT_EQ(next->progress(), 0.0f);
+    const std::weak_ptr<AsyncOperation> watch = held;
+    Ref<Probe> before(ProbeAt("Manager"));
+    switch (c.then) {
+      case Then::LetGo: held->SetAllowSceneActivation(true); break;
+      case Then::Drop: held.reset(); break;
+      case Then::LoadDirectly: SceneManager::LoadScene("Second"); break;
+      case Then::LoadMissing: SceneManager::LoadScene("Missing"); break;
+    }
+    Frames(1);
+    if (c.then == Then::LetGo) {
+      EXPECT_EQ(world().ActiveScene()->name(), "Second");
+      EXPECT_TRUE(held->isDone());
+    }
+    if (c.then == Then::Drop) {
+      EXPECT_TRUE(watch.expired());  // nothing keeps it or its staged scene
+    }
+    Seconds(1);
+    EXPECT_EQ(world().ActiveScene()->name(), c.scene);
+    EXPECT_EQ(next->isDone(), c.nextDone);
+    EXPECT_EQ(static_cast<bool>(before), c.then == Then::LoadMissing);  // a fresh scene, or the old one still
+    if (c.dropped) {
+      EXPECT_NE(held->error().find(c.dropped), std::string::npos) << held->error();
+      EXPECT_NE(next->error().find(c.dropped), std::string::npos) << next->error();
+    } else if (held) {
+      EXPECT_EQ(held->error(), "");
+    }
+  }
 }
 
 TEST_F(SceneTest, BrokenScenesAreReportedWithTheirPlaceAndTheCurrentSceneStays) {

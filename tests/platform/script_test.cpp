@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <sstream>
 #include "platform/core/json.h"
+#include "platform/device/utc_clock.h"
 #include "platform/headless/script.h"
 #include "platform/prefs/player_prefs.h"
 #include "platform/ui/register_types.h"
@@ -26,6 +27,22 @@ TEST(ScriptParseTest, MalformedLinesAreRefusedWithTheirLine) {
       {"set memory 99999999999\n", "expected: set memory MB"},
       {"move Player 1 2\n", "expected: move OBJECT X Y Z"},
       {"print colour X\n", "cannot print 'colour'"},
+      {"print ads popups\n", "unknown kind of ad 'popups'"},
+      {"expect ads unity:rewarded 1\n", "unknown kind of ad 'unity:rewarded'"},
+      {"expect ads interstitial\n", "expected: expect ads KIND COUNT"},
+      {"expect ads interstitial -1\n", "the count must be a whole number"},
+      {"set clock 2027-01-01\n", "expected: set clock YYYY-MM-DDTHH:MM:SSZ"},
+      {"expect position A 1 2\n", "expected: expect position OBJECT X Y Z [TOLERANCE]"},
+      {"expect position A 1 2 x\n", "the position must be three numbers"},
+      {"expect position A 1 2 3 -1\n", "the tolerance must be a number, 0 or more"},
+      {"print field A label\n", "name the field as Type.field"},
+      {"expect field A Probe.label\n", "expected: expect field OBJECT Type.field VALUE"},
+      {"expect count Probe many\n", "the count must be a whole number"},
+      {"expect count tag Player\n", "expected: expect count tag TAG N"},
+      {"print distance A\n", "expected: print distance OBJECT OTHER"},
+      {"expect distance A B 3\n", "cannot expect 'distance'"},
+      {"print log hello\n", "cannot print 'log'"},
+      {"pause now\n", "expected: pause"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
@@ -56,7 +73,13 @@ class ScriptRunTest : public testing_support::EngineTest {
           {"target": "Canvas/Target", "component": "Probe", "method": "Add", "arg": 5}]}]},
         {"name": "Dead", "components": [{"type": "Button", "interactable": false, "onClick": [
           {"target": "Canvas/Target", "component": "Probe", "method": "Ping"}]}]},
-        {"name": "Label", "components": [{"type": "Text", "text": "hello world"}]}
+        {"name": "Label", "components": [{"type": "Text", "text": "hello world"}]},
+        {"name": "Speak", "components": [{"type": "Button", "onClick": [
+          {"target": "Canvas/Target", "component": "Probe", "method": "Say"}]}]},
+        {"name": "Off", "components": [{"type": "Probe", "label": "off", "enabled": false, "other": "Canvas/Label",
+          "targets": ["Canvas/Label", null], "speed": 0.25}]},
+        {"name": "Asleep", "active": false, "tag": "Player", "components": [{"type": "Probe"}]},
+        {"name": "Hero", "tag": "Player"}
       ]}]})"),
                          "script test");
   }
@@ -92,6 +115,54 @@ TEST_F(ScriptRunTest, PrintsExpectsAndSettings) {
   out.str("");
   EXPECT_EQ(Run("expect text Canvas/Label hello\nexpect active Canvas/Target false\n"), 2);
   EXPECT_NE(out.str().find("got 'hello world', wanted 'hello'"), std::string::npos);
+}
+
+TEST_F(ScriptRunTest, FieldsCountsPositionsAndTheLogCanBePrintedAndExpected) {
+  EXPECT_EQ(Run("print field Canvas/Off Probe.label\nprint field Off Probe.speed\nprint field Off Probe.other\n"
+                "print field Off Probe.peer\nprint field Off Probe.targets\nprint field Off Probe.enabled\n"
+                "print count Probe\nprint count Button\nprint count tag Player\nprint count tag Nobody\n"
+                "move Target 3 4 0\nprint distance Target Hero\n"
+                "expect field Off Probe.speed 0.250\nexpect field Target Probe.enabled true\n"
+                "expect count Probe 1\nexpect count tag Player 1\n"
+                "expect position Target 3 4 0\nexpect position Target 3 4.05 0 0.1\n"
+                "click Canvas/Speak\nexpect log t says hello\n"),
+            0);
+  EXPECT_EQ(out.str(),
+            "field Canvas/Off Probe.label = off\nfield Off Probe.speed = 0.25\nfield Off Probe.other = Canvas/Label\n"
+            "field Off Probe.peer = (none)\nfield Off Probe.targets = [\"Canvas/Label\",null]\n"
+            "field Off Probe.enabled = false\ncount Probe = 1\ncount Button = 4\ncount tag Player = 1\n"
+            "count tag Nobody = 0\ndistance Target Hero = 5\n");
+  out.str("");
+  // Each failure is an error line naming the step; the run goes on.
+  EXPECT_EQ(Run("expect field Off Probe.label on\nexpect count Probe 2\nexpect position Target 3 4.5 0\n"
+                "expect log t says hello\nprint field Off Marker.value\nprint field Off Probe.colour\n"
+                "print field Off Nothing.x\nprint count Nothing\nprint distance Target Nowhere\n"),
+            9);
+  for (const char* line : {
+           "error: line 1: expect field Off Probe.label on: got 'off', wanted 'on'",
+           "error: line 2: expect count Probe 2: got '1', wanted '2'",
+           "error: line 3: expect position Target 3 4.5 0: got (3, 4, 0), 0.5 away from (3, 4.5, 0), wanted within 0.01",
+           "error: line 4: expect log t says hello: no log line since the previous expect log contains 't says hello'",
+           "error: line 5: print field Off Marker.value: 'Off' has no Marker",
+           "error: line 6: print field Off Probe.colour: Probe has no field 'colour'",
+           "error: line 7: print field Off Nothing.x: no component type 'Nothing'",
+           "error: line 8: print count Nothing: no component type 'Nothing'",
+           "error: line 9: print distance Target Nowhere: no object 'Nowhere'",
+       }) {
+    EXPECT_NE(out.str().find(line), std::string::npos) << line << "\n" << out.str();
+  }
+}
+
+TEST_F(ScriptRunTest, PauseAndResumeSendThePhonesCallbacksAndTheClockRunsFromWhereItIsSet) {
+  probes::Trace().clear();
+  EXPECT_EQ(Run("pause\npause\nresume\nresume\nset clock 2027-01-01T12:00:00Z\nwait 1.5\n"), 2);
+  EXPECT_NE(out.str().find("error: line 2: pause: the app is in the background already"), std::string::npos);
+  EXPECT_NE(out.str().find("error: line 4: resume: the app is not in the background"), std::string::npos);
+  const std::vector<std::string> heard = {"t.OnApplicationFocus(false)", "t.OnApplicationPause(true)",
+                                          "t.OnApplicationPause(false)", "t.OnApplicationFocus(true)"};
+  ASSERT_GE(probes::Trace().size(), heard.size());
+  EXPECT_EQ(std::vector<std::string>(probes::Trace().begin(), probes::Trace().begin() + 4), heard);
+  EXPECT_EQ(UtcClock::NowUnixMilliseconds(), 1798804800000 + 1500);
 }
 
 }  // namespace

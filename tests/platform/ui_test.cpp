@@ -1,5 +1,6 @@
 // UI components: scene fields, button bindings and interactability.
 #include <gtest/gtest.h>
+#include <limits>
 #include "platform/core/json.h"
 #include "platform/engine/object_path.h"
 #include "platform/ui/button.h"
@@ -134,10 +135,12 @@ TEST_F(UiTest, UiFieldsLoadFromSceneFiles) {
       {"name": "Label", "components": [
         {"type": "RectTransform", "anchoredPosition": [10, 20], "sizeDelta": [200, 50], "anchorMin": [0, 0],
          "anchorMax": [1, 1], "pivot": [0, 1]},
-        {"type": "Text", "text": "Hi", "fontSize": 30, "font": "Arial", "color": [1, 0, 0, 1]},
+        {"type": "Text", "text": "Hi", "fontSize": 30, "font": "Arial", "color": [1, 0, 0, 1], "fontStyle": 1,
+         "alignment": 4},
         {"type": "Outline", "effectColor": [0, 0, 0, 1], "effectDistance": [2, -2]}]},
       {"name": "Bar", "components": [
-        {"type": "Image", "sprite": "bar", "fillAmount": 1.5, "imageType": 3, "color": [1, 1, 1, 0.5]}]}]}]})";
+        {"type": "Image", "sprite": "bar", "fillAmount": 1.5, "imageType": 3, "color": [1, 1, 1, 0.5],
+         "fillMethod": 0, "fillOrigin": 1}]}]}]})";
   world().BuildObjects(ParseJson(doc), "fields");
   ASSERT_FALSE(log.Contains(LogLevel::Error, "")) << log.Messages().front();
   GameObject* label = world().FindByPath("Canvas/Label");
@@ -148,16 +151,23 @@ TEST_F(UiTest, UiFieldsLoadFromSceneFiles) {
   EXPECT_EQ(text->text(), "Hi");
   EXPECT_EQ(text->font.name(), "Arial");
   EXPECT_EQ(text->color(), Color::red());
+  EXPECT_EQ(text->fontStyle, FontStyle::Bold);
+  EXPECT_EQ(text->alignment, TextAnchor::MiddleCenter);
   EXPECT_EQ(label->GetComponent<Graphic>(), text);  // found through its base type
   auto* image = world().FindByPath("Canvas/Bar")->GetComponent<Image>();
   EXPECT_EQ(image->type, ImageType::Filled);
   EXPECT_EQ(image->fillAmount(), 1.0f);  // clamped
   image->SetFillAmount(-2);
   EXPECT_EQ(image->fillAmount(), 0.0f);
+  image->SetFillAmount(std::numeric_limits<float>::quiet_NaN());
+  EXPECT_EQ(image->fillAmount(), 0.0f);
+  EXPECT_EQ(image->fillMethod, FillMethod::Horizontal);  // from the right
+  EXPECT_EQ(image->fillOrigin, 1);
   // Copies go through the same field names.
   GameObject* copy = Instantiate(image->gameObject());
   ASSERT_NE(copy, nullptr);
   EXPECT_EQ(copy->GetComponent<Image>()->type, ImageType::Filled);
+  EXPECT_EQ(copy->GetComponent<Image>()->fillOrigin, 1);
   EXPECT_EQ(copy->GetComponent<Image>()->sprite().name(), "bar");
   EXPECT_EQ(TypeRegistry::Get().Find("Graphic")->create, nullptr);  // abstract
 }

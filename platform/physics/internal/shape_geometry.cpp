@@ -120,11 +120,10 @@ bool RayBox(Vector3 o, Vector3 d, Vector3 e, float maxT, float& t, int& axis, fl
       continue;
     }
     float t1 = (-ei - oi) / di, t2 = (ei - oi) / di;
-    float s = -1;
-    if (t1 > t2) {
-      std::swap(t1, t2);
-      s = 1;
-    }
+    if (t1 > t2) std::swap(t1, t2);
+    // The face entered is the one facing against the ray, also for a flat
+    // box, whose two faces lie in one place.
+    const float s = di > 0 ? -1.0f : 1.0f;
     if (t1 > tmin) {
       tmin = t1;
       axis = i;

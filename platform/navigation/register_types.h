@@ -1,0 +1,6 @@
+#pragma once
+
+namespace engine {
+// Registers the navigation components (NavMeshAgent, NavMeshArea).
+void RegisterNavigationTypes();
+}  // namespace engine
