@@ -68,7 +68,7 @@ void BM_LoadSceneFile(benchmark::State& state) {
   state.counters["MB"] = static_cast<double>(text.size()) / 1e6;
   engine::World::Reset();
 }
-BENCHMARK(BM_LoadSceneFile)->Arg(10000)->Arg(100000)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadSceneFile)->Arg(10000)->Arg(100000)->MinWarmUpTime(0.5)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // Unloading the loaded scene, in the frame it was built (its components
 // still wait for their Start) or a frame later, against its own load.
@@ -95,6 +95,7 @@ void BM_UnloadScene(benchmark::State& state) {
 BENCHMARK(BM_UnloadScene)
     ->ArgsProduct({{10000, 100000}, {0, 1}})
     ->ArgNames({"objects", "frame_between"})
+    ->MinWarmUpTime(0.5)  // the process's memory warm, as a game's is after its first scene
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 

@@ -66,8 +66,12 @@ class SceneReader final : public FieldReader {
   std::vector<GameObject*> created_;  // in creation order (depth first)
   std::vector<GameObject*> tops_;
   std::vector<std::pair<std::string, GameObject*>> ids_;
-  // Per object, the component read from each entry of its "components".
-  std::unordered_map<const GameObject*, std::vector<Component*>> componentsRead_;
+  // The component read from each entry of each object's "components", in
+  // reading order (an object's entries lie together); indexed by object only
+  // when a reference first asks, since only copies refer to components by entry.
+  std::vector<std::pair<const GameObject*, Component*>> componentsRead_;
+  mutable std::unordered_map<const GameObject*, std::pair<size_t, size_t>> componentsIndex_;  // first, count
+  mutable size_t componentsIndexed_ = 0;
   std::vector<Pending> pending_;
   size_t localBase_ = 0;
 };

@@ -150,10 +150,10 @@ GameObject* SceneReader::ReadOne(const Value& spec, Transform* parent) {
   }
   if (const Value* comps = keys[kComponents]) {
     if (!comps->IsArray()) Fail("'components' must be an array");
-    std::vector<Component*>& read = componentsRead_[go];
     for (size_t i = 0; i < comps->Size(); ++i) {
       PushIndex("components", i);
-      read.push_back(ReadComponent(go, (*comps)[i]));
+      Component* c = ReadComponent(go, (*comps)[i]);
+      componentsRead_.emplace_back(go, c);
       Pop();
     }
   }
@@ -252,10 +252,14 @@ void SceneReader::Reference(RefBase* target, const Value& spec, Resolver resolve
 Component* SceneReader::LocalComponent(GameObject* go, const Value& index) const {
   if (!index.IsInt()) return nullptr;
   if (index.AsInt() == -1) return go->transform();
-  auto it = componentsRead_.find(go);
-  if (it == componentsRead_.end() || index.AsInt() < 0) return nullptr;
+  for (; componentsIndexed_ < componentsRead_.size(); ++componentsIndexed_) {
+    auto [at, fresh] = componentsIndex_.try_emplace(componentsRead_[componentsIndexed_].first, componentsIndexed_, 0);
+    ++at->second.second;
+  }
+  auto it = componentsIndex_.find(go);
+  if (it == componentsIndex_.end() || index.AsInt() < 0) return nullptr;
   const size_t k = static_cast<size_t>(index.AsInt());
-  return k < it->second.size() ? it->second[k] : nullptr;
+  return k < it->second.second ? componentsRead_[it->second.first + k].second : nullptr;
 }
 
 Object* SceneReader::Target(const Pending& p) {
@@ -325,6 +329,8 @@ void SceneReader::Discard() {
   created_.clear();
   pending_.clear();
   componentsRead_.clear();
+  componentsIndex_.clear();
+  componentsIndexed_ = 0;
 }
 
 }  // namespace engine
