@@ -193,6 +193,7 @@ Component* SceneReader::ReadComponent(GameObject* go, const Value& spec) {
     const FieldInfo* f = type->FindField(key);
     if (!f) Fail("unknown field '" + key + "' of " + type->name);
     detail::PathScope s(*this, ".", key);
+    if (!f->sceneData) Fail("field '" + key + "' of " + type->name + " is not scene data");
     f->read(f->address(owner), v, *this);
   }
   return c;

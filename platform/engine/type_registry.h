@@ -40,6 +40,9 @@ struct FieldInfo {
   std::function<void*(void* owner)> address;
   void (*read)(void* field, const Value& v, FieldReader& r) = nullptr;
   Value (*write)(const void* field, FieldWriter& w) = nullptr;
+  // False for a field that code reaches by name but that is no scene data:
+  // scenes and templates may not set it and copies start it afresh.
+  bool sceneData = true;
 };
 
 struct MethodInfo {
@@ -135,6 +138,17 @@ class TypeBuilder {
     requires std::is_base_of_v<C, T>
   TypeBuilder& Field(std::string name, F C::*member) {
     info_.fields.push_back(detail::MakeField<Component, C, F>(std::move(name), member));
+    return *this;
+  }
+
+  // A field that code reads and writes by name (FieldByName) but that is
+  // not editor-visible: never read from scenes, never written to copies.
+  template <class C, class F>
+    requires std::is_base_of_v<C, T>
+  TypeBuilder& CodeField(std::string name, F C::*member) {
+    FieldInfo f = detail::MakeField<Component, C, F>(std::move(name), member);
+    f.sceneData = false;
+    info_.fields.push_back(std::move(f));
     return *this;
   }
 
@@ -254,8 +268,8 @@ struct Codec<T> {
   static constexpr const char* Name() { return "record"; }
 };
 
-// Typed access to a field by its described name ("hMove"); null when the
-// component has no such field or it has another type.
+// Typed access to a field by its described name ("hMove"), scene data or
+// code field; null when the component has no such field or it has another type.
 template <class F>
 F* FieldByName(Component& c, std::string_view name) {
   const FieldInfo* f = c.Type().FindField(name);

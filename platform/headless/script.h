@@ -7,6 +7,8 @@
 //   press Jump                        an input name or key, down this frame, up the next
 //   hold Vertical 1                   hold an axis (value) or button until released
 //   release Vertical
+//   touch Space                       hold an on-screen (touch) button only: no keyboard key sees it
+//   untouch Space                     let it go
 //   click CanvasMenu.PoliceMode       the first active, interactable button bound to this method
 //   click LevelSelection.PressLevel 3 ... bound to this method with this argument
 //   click MainMenu/Canvas/BtnPlay     a button by its object path
@@ -18,6 +20,8 @@
 //   move Player 10 0 5                place an object (a development aid)
 //   pause                             the app goes to the background (focus lost, then paused)
 //   resume                            ... and comes back (resumed, then focused)
+//   call AdmobManager.Reward          a method by name on the first enabled component of that type (a
+//                                     development aid: what an SDK would call, such as a rewarded ad's pay-out)
 //   print scene                       prints: scene = MainMenu
 //   print gui                         what the last frame's OnGUI drew: gui = texture crosshair (928, 508, 64, 64)
 //   print exists Traffic              prints: exists Traffic = false (once it is destroyed)

@@ -24,6 +24,9 @@ const std::map<std::string, Shape>& Shapes() {
       {"press", {1, 1, "press NAME"}},
       {"hold", {1, 2, "hold NAME [VALUE]"}},
       {"release", {1, 1, "release NAME"}},
+      {"touch", {1, 1, "touch NAME"}},
+      {"untouch", {1, 1, "untouch NAME"}},
+      {"call", {1, 2, "call Type.Method [ARG]"}},
       {"click", {1, 2, "click Type.Method [ARG] | click PATH"}},
       {"set", {2, 3, "set memory MB | set network none|carrier|lan | set pref KEY VALUE | set timescale X | "
                      "set clock YYYY-MM-DDTHH:MM:SSZ"}},
@@ -68,6 +71,10 @@ void Check(const ScriptStep& s, const std::string& file) {
   if (s.verb == "wait" && script_numbers::Number(a0).value_or(-1) < 0) fail("the seconds must be a number, 0 or more");
   if (s.verb == "frames" && script_numbers::WholeNumber(a0).value_or(-1) < 0) fail("the count must be a whole number");
   if (s.verb == "hold" && n == 2 && !IsNumber(s.args[1])) fail("the value must be a number");
+  if (s.verb == "call") {
+    const size_t dot = a0.find('.');
+    if (dot == std::string::npos || dot == 0 || dot + 1 == a0.size()) fail("expected: call Type.Method [ARG]");
+  }
   if (s.verb == "move") {
     for (size_t i = 1; i < 4; ++i) {
       if (!IsNumber(s.args[i])) fail("the position must be three numbers");

@@ -13,6 +13,7 @@
 #include "platform/headless/script_lookup.h"
 #include "platform/headless/script_numbers.h"
 #include "platform/input/input_feed.h"
+#include "platform/input/touch_input.h"
 #include "platform/prefs/player_prefs.h"
 #include "platform/sdk/ad_record.h"
 #include "platform/ui/button.h"
@@ -34,6 +35,51 @@ bool ArgMatches(const Value& bound, const std::string& wanted) {
   return false;
 }
 
+// "call Type.Method [ARG]": the method, by name, of the first enabled
+// component of that type on an active object.
+bool CallByName(const std::vector<std::string>& a, std::string& error) {
+  const size_t dot = a[0].find('.');
+  const std::string typeName = a[0].substr(0, dot), methodName = a[0].substr(dot + 1);
+  const TypeInfo* type = TypeRegistry::Get().Find(typeName);
+  if (!type) {
+    error = "no component type '" + typeName + "'";
+    return false;
+  }
+  const MethodInfo* method = type->FindMethod(methodName);
+  if (!method) {
+    error = typeName + " has no method '" + methodName + "' callable by name";
+    return false;
+  }
+  if (method->arity != static_cast<int>(a.size()) - 1) {
+    error = method->arity ? "the method takes an argument" : "the method takes no argument";
+    return false;
+  }
+  Component* target = nullptr;
+  World::Get().ForEachObject(
+      [&](GameObject* go) {
+        Component* c = go->GetComponent(*type);
+        if (c && c->enabled()) target = c;
+        return target == nullptr;
+      },
+      false);
+  if (!target) {
+    error = "no enabled " + typeName + " on an active object";
+    return false;
+  }
+  std::any arg;
+  if (a.size() > 1) {
+    const std::optional<double> number = script_numbers::Number(a[1]);
+    if (number) arg = *number;
+    else arg = a[1];
+  }
+  try {
+    method->call(*target, arg);
+  } catch (const std::exception& e) {
+    error = e.what();
+    return false;
+  }
+  return true;
+}
 }  // namespace
 
 ScriptRunner::ScriptRunner(std::ostream& out, double frameSeconds) : out_(out), frameSeconds_(frameSeconds) {
@@ -93,6 +139,15 @@ bool ScriptRunner::Do(const ScriptStep& s, std::string& error) {
     if (!Application::ReturnFromBackground()) error = "the app is not in the background";
     return error.empty();
   }
+  if (s.verb == "touch") {
+    TouchInput::SetButtonDown(a[0]);
+    return true;
+  }
+  if (s.verb == "untouch") {
+    TouchInput::SetButtonUp(a[0]);
+    return true;
+  }
+  if (s.verb == "call") return CallByName(a, error);
   if (s.verb == "quit") {
     quit_ = true;
     return true;

@@ -14,17 +14,6 @@
 
 namespace {
 
-std::vector<std::string> EventNames(const std::string& path) {
-  std::vector<std::string> names;
-  const auto text = engine::ReadFile(path);
-  if (!text) return names;
-  std::istringstream lines(*text);
-  for (std::string line; std::getline(lines, line);) {
-    if (!line.empty()) names.push_back(engine::ParseJson(line).Find("name")->AsString());
-  }
-  return names;
-}
-
 TEST(ScriptedRunsTest, BothFrontEndRunsPassAndLeaveTheirProgressAndEvents) {
   struct Case {
     const char* script;
@@ -51,7 +40,7 @@ TEST(ScriptedRunsTest, BothFrontEndRunsPassAndLeaveTheirProgressAndEvents) {
     SCOPED_TRACE(c.script);
     const game_tests::ScriptRun run(c.script);
     EXPECT_EQ(run.ExitCode(), 0) << run.Output();
-    EXPECT_EQ(EventNames(run.Data().File("analytics_events.jsonl")), c.events);
+    EXPECT_EQ(run.EventNames(), c.events);
     engine::PreferenceStore stored(run.Data().File("prefs.json"));
     for (const auto& [key, value] : c.stored) {
       EXPECT_TRUE(stored.HasKey(key)) << key;

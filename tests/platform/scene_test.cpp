@@ -151,6 +151,28 @@ TEST_F(SceneTest, ACopyMadeInTheFrameAComponentWasDestroyedPointsEachReferenceAt
   EXPECT_THROW(world().BuildObjects(badHandle, "bad handle"), SceneError);
 }
 
+TEST_F(SceneTest, ACodeFieldIsReachedByNameButIsNeitherSceneDataNorCopied) {
+  GameObject* original = world().BuildObjects(ParseJson(R"({"objects": [
+    {"name": "Heli", "components": [{"type": "Probe", "count": 2}]}]})"), "code field")[0];
+  auto* probe = original->GetComponent<Probe>();
+  int* memo = FieldByName<int>(*probe, "memo");
+  ASSERT_EQ(memo, &probe->memo);
+  *memo = 7;
+  auto* copy = Instantiate(original)->GetComponent<Probe>();
+  EXPECT_EQ(copy->count, 2);
+  EXPECT_EQ(copy->memo, 0);  // starts afresh
+  try {
+    world().BuildObjects(ParseJson(R"({"objects": [{"name": "Bad", "components": [{"type": "Probe", "memo": 1}]}]})"),
+                         "code field");
+    ADD_FAILURE() << "accepted";
+  } catch (const SceneError& e) {
+    EXPECT_NE(std::string(e.what()).find("components[0](Probe).memo: field 'memo' of Probe is not scene data"),
+              std::string::npos)
+        << e.what();
+  }
+  EXPECT_EQ(world().FindByPath("Bad"), nullptr);
+}
+
 TEST_F(SceneTest, ASceneSwitchHappensAtTheEndOfTheFrameAndEmptiesOldHandles) {
   ASSERT_TRUE(world().LoadSceneNow("First"));
   Ref<Probe> manager(ProbeAt("Manager"));

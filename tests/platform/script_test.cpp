@@ -4,6 +4,8 @@
 #include "platform/core/json.h"
 #include "platform/device/utc_clock.h"
 #include "platform/headless/script.h"
+#include "platform/input/input.h"
+#include "platform/input/touch_input.h"
 #include "platform/prefs/player_prefs.h"
 #include "platform/ui/register_types.h"
 #include "tests/platform/probe_components.h"
@@ -27,6 +29,8 @@ TEST(ScriptParseTest, MalformedLinesAreRefusedWithTheirLine) {
       {"set memory 99999999999\n", "expected: set memory MB"},
       {"move Player 1 2\n", "expected: move OBJECT X Y Z"},
       {"print colour X\n", "cannot print 'colour'"},
+      {"call Reward\n", "expected: call Type.Method [ARG]"},
+      {"touch\n", "expected: touch NAME"},
       {"print ads popups\n", "unknown kind of ad 'popups'"},
       {"expect ads unity:rewarded 1\n", "unknown kind of ad 'unity:rewarded'"},
       {"expect ads interstitial\n", "expected: expect ads KIND COUNT"},
@@ -163,6 +167,30 @@ TEST_F(ScriptRunTest, PauseAndResumeSendThePhonesCallbacksAndTheClockRunsFromWhe
   ASSERT_GE(probes::Trace().size(), heard.size());
   EXPECT_EQ(std::vector<std::string>(probes::Trace().begin(), probes::Trace().begin() + 4), heard);
   EXPECT_EQ(UtcClock::NowUnixMilliseconds(), 1798804800000 + 1500);
+}
+
+TEST_F(ScriptRunTest, TouchFeedsTheOnScreenButtonAloneAndCallReachesAMethodByName) {
+  EXPECT_EQ(Run("touch E\nframes 1\n"), 0);
+  EXPECT_TRUE(TouchInput::GetButton("E"));
+  EXPECT_FALSE(Input::GetKey("E"));  // no keyboard key
+  EXPECT_EQ(Run("untouch E\nframes 1\n"), 0);
+  EXPECT_FALSE(TouchInput::GetButton("E"));
+
+  EXPECT_EQ(Run("call Probe.Add 4\ncall Probe.Ping\n"), 0);
+  EXPECT_EQ(target()->count, 4);
+  out.str("");
+  EXPECT_EQ(Run("call Nothing.Ping\ncall Probe.Fly\ncall Probe.Add\ncall Probe.Ping 1\ncall Marker.Ping\n"
+                "call Probe.Add many\n"),
+            6);
+  for (const char* error : {"no component type 'Nothing'", "Probe has no method 'Fly' callable by name",
+                            "the method takes an argument", "the method takes no argument",
+                            "Marker has no method 'Ping'", "method 'Add' takes int, not text"}) {
+    EXPECT_NE(out.str().find(error), std::string::npos) << error;
+  }
+  target()->SetEnabled(false);
+  out.str("");
+  EXPECT_EQ(Run("call Probe.Ping\n"), 1);
+  EXPECT_NE(out.str().find("no enabled Probe on an active object"), std::string::npos);
 }
 
 }  // namespace
