@@ -49,6 +49,7 @@ struct MethodInfo {
   std::string name;
   int arity = 0;
   std::string_view paramType;  // empty for no parameter
+  std::string (*numberProblem)(double) = nullptr;  // for a numeric parameter: why a number does not fit
   std::function<void(Component&, const std::any&)> call;
 };
 
@@ -57,6 +58,8 @@ enum CallbackBits : uint32_t {
   kHasFixedUpdate = 1u << 1,
   kHasLateUpdate = 1u << 2,
   kHasOnGUI = 1u << 3,
+  kHasTriggerCallbacks = 1u << 4,    // overrides one of OnTriggerEnter, Stay or Exit
+  kHasCollisionCallbacks = 1u << 5,  // overrides one of OnCollisionEnter, Stay or Exit
 };
 
 struct TypeInfo {
@@ -156,7 +159,7 @@ class TypeBuilder {
     MethodInfo m;
     m.name = name;
     m.arity = sizeof...(A);
-    if constexpr (sizeof...(A) == 1) m.paramType = ArgTypeName<std::decay_t<A>...>();
+    if constexpr (sizeof...(A) == 1) DescribeParameter<std::decay_t<A>...>(m);
     m.call = [fn, name](Component& c, const std::any& arg) {
       auto& self = static_cast<C&>(static_cast<T&>(c));
       if constexpr (sizeof...(A) == 0) {
@@ -194,6 +197,12 @@ class TypeBuilder {
   }
 
  private:
+  template <class P>
+  static void DescribeParameter(MethodInfo& m) {
+    m.paramType = ArgTypeName<P>();
+    if constexpr ((std::is_arithmetic_v<P> || std::is_enum_v<P>) && !std::is_same_v<P, bool>)
+      m.numberProblem = &detail::ArgNumberProblem<P>;
+  }
   TypeInfo& info_;
 };
 
@@ -212,6 +221,14 @@ TypeInfo& TypeRegistry::Register(std::string name) {
   if constexpr (!std::is_same_v<decltype(&T::LateUpdate), decltype(&Component::LateUpdate)>)
     info.callbacks |= kHasLateUpdate;
   if constexpr (!std::is_same_v<decltype(&T::OnGUI), decltype(&Component::OnGUI)>) info.callbacks |= kHasOnGUI;
+  if constexpr (!std::is_same_v<decltype(&T::OnTriggerEnter), decltype(&Component::OnTriggerEnter)> ||
+                !std::is_same_v<decltype(&T::OnTriggerStay), decltype(&Component::OnTriggerStay)> ||
+                !std::is_same_v<decltype(&T::OnTriggerExit), decltype(&Component::OnTriggerExit)>)
+    info.callbacks |= kHasTriggerCallbacks;
+  if constexpr (!std::is_same_v<decltype(&T::OnCollisionEnter), decltype(&Component::OnCollisionEnter)> ||
+                !std::is_same_v<decltype(&T::OnCollisionStay), decltype(&Component::OnCollisionStay)> ||
+                !std::is_same_v<decltype(&T::OnCollisionExit), decltype(&Component::OnCollisionExit)>)
+    info.callbacks |= kHasCollisionCallbacks;
   TypeBuilder<T> builder(info);
   T::Describe(builder);
   return info;

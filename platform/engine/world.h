@@ -100,6 +100,9 @@ class World {
   std::vector<GameObject*> BuildObjects(const Value& doc, const std::string& fileLabel);
   // The root of template `name` (content/templates/name.json), loaded once; null (logged) when it cannot be.
   GameObject* LoadTemplate(std::string_view name);
+  // The same, throwing SceneError naming the fault instead (a cycle of
+  // templates that include each other names the chain).
+  GameObject* LoadTemplateOrThrow(std::string_view name);
 
   // ---- Lookups over the loaded scenes (active scene first, then the persistent one) ----
   void ForEachObject(const std::function<bool(GameObject*)>& visit, bool includeInactive) const;
@@ -136,6 +139,8 @@ class World {
   // Internal: activation bookkeeping called by GameObject and Component.
   void OnComponentActivated(Component* c);
   void OnComponentDeactivated(Component* c);
+  // A started component enters the per-frame lists its type has callbacks for.
+  void JoinCallLists(Component* c);
   void RefreshActivation(GameObject* go);
   void AttachRoot(GameObject* go, Scene* scene);
   void DetachRoot(GameObject* go);
@@ -155,6 +160,8 @@ class World {
   void SwitchTo(std::unique_ptr<Scene> next);
   GameObject* CopyInert(const GameObject* original, Transform* parent);
   void TearDownComponent(Component* c);
+  // Destroys the roots of `scene`, the last first, as an unload does.
+  void DestroyRoots(Scene& scene);
   void AdvanceAsyncLoads();
   // Drops the asynchronous load at `index` of the queue, with its staged scene.
   void DropAsyncLoad(size_t index, const std::string& why);

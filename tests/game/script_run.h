@@ -9,6 +9,7 @@
 #include "app/run_session.h"
 #include "platform/core/files.h"
 #include "platform/core/json.h"
+#include "platform/core/line_file.h"
 #include "platform/core/log.h"
 #include "platform/prefs/player_prefs.h"
 #include "tests/platform/temp_folder.h"
@@ -46,11 +47,9 @@ class ScriptRun {
   // The names of the analytics events the run wrote to its events file, in order.
   std::vector<std::string> EventNames() const {
     std::vector<std::string> names;
-    const auto text = engine::ReadFile(data_.File("analytics_events.jsonl"));
-    if (!text) return names;
-    std::istringstream lines(*text);
-    for (std::string line; std::getline(lines, line);) {
-      if (!line.empty()) names.push_back(engine::ParseJson(line).Find("name")->AsString());
+    const auto lines = engine::ReadWholeLines(data_.File("analytics_events.jsonl"));
+    for (const std::string& line : lines.value_or(std::vector<std::string>{})) {
+      names.push_back(engine::ParseJson(line).Find("name")->AsString());
     }
     return names;
   }

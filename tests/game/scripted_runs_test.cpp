@@ -3,7 +3,6 @@
 // the runs did.
 #include <gtest/gtest.h>
 #include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 #include "platform/analytics_sdk/analytics_sdk.h"
