@@ -170,6 +170,7 @@ void FakeMultiplayerManager::SpawnBot(PlayerType type, const GameObject& prefab,
   // A player standing at a point that is not a number gives none either.
   if (!IsFinite(position)) return;
   GameObject* go = Instantiate(&prefab, position, Quaternion::identity());
+  if (!go) return;  // a template the engine refuses to copy (it says why)
   FakePlayerAI* bot = go->GetComponent<FakePlayerAI>();
   if (!bot) bot = go->AddComponent<FakePlayerAI>();
   const std::string name = GetRandomUniqueName();

@@ -119,10 +119,9 @@ Routine MultiplayerHUD::ShowNotificationCoroutine(std::string playerName) {
 
 GameObject* MultiplayerHUD::CreateNotification(const std::string& playerName) {
   Transform* parent = NotificationParent();
-  GameObject* made = nullptr;
-  if (GameObject* prefab = notificationPrefab.get()) {
-    made = Instantiate(prefab, parent);
-  } else {
+  // A template the engine refuses to copy (it says why) leaves the notification to be built.
+  GameObject* made = notificationPrefab ? Instantiate(notificationPrefab.get(), parent) : nullptr;
+  if (!made) {
     made = GameObject::Create("Notification_" + playerName, parent);
     made->AddComponent<Image>()->SetColor(kBuiltBackground);
     made->AddComponent<RectTransform>()->SetSizeDelta(kBuiltSize);

@@ -8,6 +8,7 @@
 #include "multiplayer/player_type.h"
 #include "platform/device/system_info.h"
 #include "platform/prefs/player_prefs.h"
+#include "platform/ui/rect_transform.h"
 #include "tests/multiplayer/multiplayer_fixture.h"
 
 using namespace multiplayer_tests;
@@ -245,8 +246,13 @@ TEST_F(MultiplayerTest, NumbersThatAreNotNumbersFallBackAndAPlayerNowhereLeavesT
   manager->spawnInterval = nan;
   manager->maxSpawnDistance = inf;
   manager->walkingPlayerChance = nan;  // back to 0.4: some draws are other kinds, which have no templates
-  At("Templates/Walker")->GetComponent<FakePlayerAI>()->walkSpeed = nan;
-  Seconds(20);
+  for (int frame = 0; frame < 20 * 60; ++frame) {
+    // Each new bot, before its first frame, as if its template had said so.
+    for (FakePlayerAI* b : Bots()) {
+      if (b->GetRemainingLifetime() == 0 && !b->NameTag()) b->walkSpeed = nan;
+    }
+    Frames(1);
+  }
   for (const char* field : {"spawnInterval", "maxSpawnDistance", "walkingPlayerChance"}) {
     EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, std::string(field) + " is not a finite number"));
   }
@@ -263,6 +269,25 @@ TEST_F(MultiplayerTest, NumbersThatAreNotNumbersFallBackAndAPlayerNowhereLeavesT
   Seconds(10);
   EXPECT_EQ(Bots().size(), before);
   EXPECT_EQ(Bots()[0]->transform()->position(), at);
+}
+
+TEST_F(MultiplayerTest, ATemplateTheEngineWillNotCopyLosesItsAttemptAndItsNotificationIsBuilt) {
+  Arena(R"("autoAdjustByRAM": false, "maxPlayers": 3, "spawnInterval": 0.1, "walkingPlayerChance": 1,
+           "playerCharacterPrefabs": ["Templates/Walker"])",
+        std::string(kStandingWalker) + R"(, {"name": "Bad", "components": [{"type": "FakePlayerAI"}]},
+           {"name": "Note", "components": [{"type": "RectTransform"}]})",
+        true);
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  At("Templates/Bad")->GetComponent<FakePlayerAI>()->walkSpeed = nan;
+  At("Templates/Note")->GetComponent<engine::RectTransform>()->SetSizeDelta({nan, 50});
+  FakeMultiplayerManager::Instance->playerCharacterPrefabs.push_back(At("Templates/Bad"));
+  game::MultiplayerHUD::Instance->notificationPrefab = At("Templates/Note");
+  Seconds(3);
+  EXPECT_EQ(Bots().size(), 3u);
+  for (const FakePlayerAI* b : Bots()) EXPECT_EQ(b->gameObject()->name(), "Walker(Clone)");
+  EXPECT_TRUE(world().FindByPath("HUD/Notifications/Notification_" + Bots()[0]->playerName));
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Instantiate failed"));
+  log.Clear();  // the engine's own refusals, expected here
 }
 
 }  // namespace
