@@ -12,6 +12,7 @@
 #include "platform/device/system_info.h"
 #include "platform/engine/layers.h"
 #include "platform/engine/time.h"
+#include "platform/navigation/nav_mesh.h"
 #include "platform/physics/physics.h"
 #include "platform/prefs/player_prefs.h"
 #include "tests/game/script_run.h"
@@ -144,6 +145,16 @@ TEST_F(MultiplayerRunTest, FiveMinutesOfBotsAroundThePlayer) {
   EXPECT_GT(flyerSamples, 0);
   EXPECT_GT(expiries, 5);
   EXPECT_GT(replaced + filledFirst, 0);
+}
+
+TEST_F(MultiplayerRunTest, TheStreetsLieInTheFirstNavigationAreaThatTheWalkersSample) {
+  Play(1);
+  constexpr int kFirstArea = 1;  // the mask the navigation walkers sample with
+  for (const Vector3 street : {Vector3(0, 0, -40), Vector3(70, 0, 20), Vector3(-30, 0, 70), Vector3(-70, 0, -100)}) {
+    engine::NavMeshHit hit;
+    ASSERT_TRUE(engine::NavMesh::SamplePosition(street, hit, 1, kFirstArea)) << engine::ToString(street);
+    EXPECT_LT(hit.distance, 0.5f);
+  }
 }
 
 TEST_F(MultiplayerRunTest, InSinglePlayNoBotOrNotificationEverExists) {
