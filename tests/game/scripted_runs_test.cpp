@@ -14,13 +14,17 @@
 
 namespace {
 
+// The front end's own events: the ad network's revenue events ("ad_impression",
+// from the banners that show meanwhile) are the ad runs' to check.
 std::vector<std::string> EventNames(const std::string& path) {
   std::vector<std::string> names;
   const auto text = engine::ReadFile(path);
   if (!text) return names;
   std::istringstream lines(*text);
   for (std::string line; std::getline(lines, line);) {
-    if (!line.empty()) names.push_back(engine::ParseJson(line).Find("name")->AsString());
+    if (line.empty()) continue;
+    std::string name = engine::ParseJson(line).Find("name")->AsString();
+    if (name != "ad_impression") names.push_back(std::move(name));
   }
   return names;
 }
