@@ -5,6 +5,8 @@
 // ad network.
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 #include "app/run_session.h"
 #include "platform/core/files.h"
 #include "platform/core/log.h"
@@ -15,12 +17,16 @@ namespace game_tests {
 
 class ScriptRun {
  public:
-  // `script` is a file under the content's scripts/ folder.
-  explicit ScriptRun(const std::string& script) : stderrLevel_(engine::Log::StderrLevel()) {
+  using SettingList = std::vector<std::pair<std::string, std::string>>;
+  // `script` is a file under the content's scripts/ folder; `settings` as
+  // --set gives them (what a device or the remote service is like).
+  explicit ScriptRun(const std::string& script, SettingList settings = {})
+      : stderrLevel_(engine::Log::StderrLevel()) {
     engine::Log::SetStderrLevel(engine::LogLevel::None);
     game::RunOptions options;
     options.scriptPath = engine::ContentFolder::File("scripts/" + script);
     options.dataDir = data_.Path();
+    options.settings = std::move(settings);
     std::ostringstream out;
     exitCode_ = game::RunSession(options, out);
     output_ = out.str();
