@@ -43,6 +43,7 @@ void AdmobManager::Describe(TypeBuilder<AdmobManager>& t) {
 
 void AdmobManager::Awake() {
   Instance = this;
+  SdkStartMade();  // from now on a reset of the SDK forgets its start
   const int memory = SystemInfo::systemMemorySize();
   Debug::Log(std::string("[ADMOB_DEBUG] Show test ads: ") + Flag(isShowTestAds));
   Debug::Log("[ADMOB_DEBUG] Memory size: " + std::to_string(memory) + " MB");

@@ -98,6 +98,10 @@ class AdmobManager : public Component {
 
  private:
   // Start-up (admob_startup.cpp).
+  // The SDK start is made once per process, also with two start routines in
+  // flight. This and initializeOnce go with the SDK stand-ins' reset, which
+  // is a new process to the game.
+  static bool& SdkStartMade();
   void OnConsentInfoUpdated(const std::optional<std::string>& consentError);
   void OnConsentFormDismissed(const std::optional<std::string>& formError);
   Routine intializeAdmobsdk();

@@ -18,21 +18,6 @@ namespace ConsentInformation = admob::ConsentInformation;
 using admob::ConsentStatus;
 using admob::FormError;
 
-// The SDK start is made once per process, also when two start routines are
-// in flight; a reset of the SDK stand-ins is a new process to the game.
-bool& StartMade() {
-  static bool made = false;
-  static const bool forgotten = [] {
-    SdkHost::AddReset([] {
-      made = false;
-      AdmobManager::initializeOnce = false;
-    });
-    return true;
-  }();
-  (void)forgotten;
-  return made;
-}
-
 bool Online() { return Application::internetReachability() != NetworkReachability::NotReachable; }
 
 const char* ReachabilityName(NetworkReachability reachability) {
@@ -59,6 +44,19 @@ admob::ConsentCallback ForManager(AdmobManager* manager, Handler handler) {
 }
 
 }  // namespace
+
+bool& AdmobManager::SdkStartMade() {
+  static bool made = false;
+  static const bool forgotten = [] {
+    SdkHost::AddReset([] {
+      made = false;
+      initializeOnce = false;
+    });
+    return true;
+  }();
+  (void)forgotten;
+  return made;
+}
 
 void AdmobManager::RequestConsentInfoUpdate() {
   admob::ConsentRequestParameters parameters;
@@ -101,7 +99,7 @@ Routine AdmobManager::intializeAdmobsdk() {
     const bool online = reachability != NetworkReachability::NotReachable;
     Debug::Log(std::string("[ADMOB_DEBUG] InitializeOnce: ") + (initializeOnce ? "True" : "False") +
                ", Internet: " + ReachabilityName(reachability));
-    if (!initializeOnce && !StartMade() && online) {
+    if (!initializeOnce && !SdkStartMade() && online) {
       const ConsentStatus status = ConsentInformation::GetConsentStatus();
       Debug::Log(std::string("[ADMOB_DEBUG] Consent Status: ") + admob::ConsentStatusName(status));
       // Asking again while ads may already be requested would show the form
@@ -126,7 +124,7 @@ Routine AdmobManager::intializeAdmobsdk() {
 }
 
 void AdmobManager::StartSdk() {
-  StartMade() = true;
+  SdkStartMade() = true;
   admob::MobileAds::Initialize(AdmobMainThread::Deliver<admob::InitializationStatus>(
       [self = Ref<AdmobManager>(this)](const admob::InitializationStatus& status) {
         // The manager that made the start, or the one that took over since.
