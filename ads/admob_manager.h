@@ -14,7 +14,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 #include "ads/banner_ad_reference.h"
 #include "ads/interstitial_reference.h"
@@ -123,7 +122,6 @@ class AdmobManager : public Component {
   // Rewarded ads.
   Routine ShowRewardedAd();
   void ShowRewardedFromNetworks();
-  void OnRewardedLoadFailed(std::string_view error) const;
 
   // Not yet wired: the app-open flow.
   void RequestOpenAD();

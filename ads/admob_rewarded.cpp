@@ -29,33 +29,44 @@ void AdmobManager::ShowRewardedFromNetworks() {
   RequestRewardedVideoAd();
 }
 
-void AdmobManager::RequestRewardedVideoAd() {
-  Debug::Log("[ADMOB_DEBUG] RequestRewardedVideoAd() called");
-  Debug::Log("[ADMOB_DEBUG] Rewarded Video Ad ID: " + rewardedVideoAdID);
-  if (rewardedVideoAdID.empty()) {
-    Debug::LogError("[ADMOB_DEBUG] Rewarded Video Ad ID is not set!");
+namespace {
+
+// The lines of a load of a format that is not wired yet, in the order the load writes them.
+struct UnwiredLoad {
+  const char* called;
+  const char* unitLine;  // followed by the unit
+  const char* notSet;
+  const char* creating;
+  const char* loading;  // followed by the unit
+  const char* failed;   // followed by the unit
+};
+
+void LoadUnwired(const UnwiredLoad& load, const std::string& unit) {
+  Debug::Log(load.called);
+  Debug::Log(load.unitLine + unit);
+  if (unit.empty()) {
+    Debug::LogError(load.notSet);
     return;
   }
-  Debug::Log("[ADMOB_DEBUG] Creating AdRequest for rewarded video...");
-  Debug::Log("[ADMOB_DEBUG] Loading rewarded ad with ID: " + rewardedVideoAdID);
-  OnRewardedLoadFailed(kFormatNotWired);
+  Debug::Log(load.creating);
+  Debug::Log(load.loading + unit);
+  Debug::LogError(load.failed + unit + ", Error: " + std::string(kFormatNotWired));
 }
 
-void AdmobManager::OnRewardedLoadFailed(std::string_view error) const {
-  Debug::LogError("[ADMOB_DEBUG] Failed to load rewarded ad! ID: " + rewardedVideoAdID +
-                  ", Error: " + std::string(error));
+}  // namespace
+
+void AdmobManager::RequestRewardedVideoAd() {
+  LoadUnwired({"[ADMOB_DEBUG] RequestRewardedVideoAd() called", "[ADMOB_DEBUG] Rewarded Video Ad ID: ",
+               "[ADMOB_DEBUG] Rewarded Video Ad ID is not set!", "[ADMOB_DEBUG] Creating AdRequest for rewarded video...",
+               "[ADMOB_DEBUG] Loading rewarded ad with ID: ", "[ADMOB_DEBUG] Failed to load rewarded ad! ID: "},
+              rewardedVideoAdID);
 }
 
 void AdmobManager::RequestOpenAD() {
-  Debug::Log("[ADMOB_DEBUG] RequestOpenAD() called");
-  Debug::Log("[ADMOB_DEBUG] App Open Ad ID: " + appOpenId);
-  if (appOpenId.empty()) {
-    Debug::LogError("[ADMOB_DEBUG] App Open Ad ID is not set!");
-    return;
-  }
-  Debug::Log("[ADMOB_DEBUG] Creating AdRequest for app open ad...");
-  Debug::Log("[ADMOB_DEBUG] Loading app open ad with ID: " + appOpenId);
-  Debug::LogError("[ADMOB_DEBUG] Failed to load app open ad! ID: " + appOpenId + ", Error: " + std::string(kFormatNotWired));
+  LoadUnwired({"[ADMOB_DEBUG] RequestOpenAD() called", "[ADMOB_DEBUG] App Open Ad ID: ",
+               "[ADMOB_DEBUG] App Open Ad ID is not set!", "[ADMOB_DEBUG] Creating AdRequest for app open ad...",
+               "[ADMOB_DEBUG] Loading app open ad with ID: ", "[ADMOB_DEBUG] Failed to load app open ad! ID: "},
+              appOpenId);
 }
 
 }  // namespace game

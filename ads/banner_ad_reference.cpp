@@ -12,11 +12,7 @@ namespace {
 using engine::admob::AdError;
 using engine::admob::BannerView;
 
-BannerAdReference* SlotOf(const RefBase& owner, size_t index) {
-  auto* manager = static_cast<AdmobManager*>(owner.GetObject());
-  if (!manager || index >= manager->bannerReferences.size()) return nullptr;
-  return &manager->bannerReferences[index];
-}
+BannerAdReference* SlotOf(const SlotBinding& binding) { return binding.Find(&AdmobManager::bannerReferences); }
 
 }  // namespace
 
@@ -25,10 +21,7 @@ void BannerAdReference::Describe(RecordBuilder<BannerAdReference>& r) {
   r.Field("adPosition", &BannerAdReference::adPosition);
 }
 
-void BannerAdReference::Bind(const AdmobManager* owner, size_t index) {
-  owner_ = RefBase(owner);
-  index_ = index;
-}
+void BannerAdReference::Bind(const AdmobManager* owner, size_t index) { binding_ = {RefBase(owner), index}; }
 
 void BannerAdReference::RequestBanner() {
   Debug::Log("[ADMOB_DEBUG] BannerAdReference.RequestBanner() called for ID: " + bannerID);
@@ -44,20 +37,19 @@ void BannerAdReference::RequestBanner() {
       adPosition);
   Banner = view;
   const std::weak_ptr<BannerView> weak = view;
-  const RefBase owner = owner_;
-  const size_t index = index_;
-  view->OnBannerAdLoaded.Add(AdmobMainThread::Deliver<>([owner, index] {
-    if (BannerAdReference* slot = SlotOf(owner, index)) slot->OnLoaded();
+  const SlotBinding binding = binding_;
+  view->OnBannerAdLoaded.Add(AdmobMainThread::Deliver<>([binding] {
+    if (BannerAdReference* slot = SlotOf(binding)) slot->OnLoaded();
   }));
-  view->OnBannerAdLoadFailed.Add(AdmobMainThread::Deliver<AdError>([owner, index](const AdError& error) {
-    if (BannerAdReference* slot = SlotOf(owner, index))
+  view->OnBannerAdLoadFailed.Add(AdmobMainThread::Deliver<AdError>([binding](const AdError& error) {
+    if (BannerAdReference* slot = SlotOf(binding))
       Debug::LogError("[ADMOB_DEBUG] Banner ad failed to load! ID: " + slot->bannerID + ", Error: " + error.ToString());
   }));
-  view->OnAdPaid.Add([owner, index, weak](const engine::admob::AdValue& value) {
+  view->OnAdPaid.Add([binding, weak](const engine::admob::AdValue& value) {
     const auto paying = weak.lock();
     const engine::admob::ResponseInfo response = paying ? paying->GetResponseInfo() : engine::admob::ResponseInfo{};
-    AdmobMainThread::Post([owner, index, value, response] {
-      if (BannerAdReference* slot = SlotOf(owner, index))
+    AdmobMainThread::Post([binding, value, response] {
+      if (BannerAdReference* slot = SlotOf(binding))
         RecordPaidEvent(PaidFormat::Banner, slot->bannerID, value, response);
     });
   });
@@ -67,7 +59,7 @@ void BannerAdReference::RequestBanner() {
 
 void BannerAdReference::OnLoaded() {
   if (Banner) Banner->Show();
-  auto* manager = static_cast<AdmobManager*>(owner_.GetObject());
+  auto* manager = static_cast<AdmobManager*>(binding_.owner.GetObject());
   if (LevelPlayAdsManager* mediation = manager ? manager->levelPlayAdsManager.get() : nullptr)
     mediation->HideBannerAd();
   Debug::Log("[ADMOB_DEBUG] Banner ad loaded successfully! ID: " + bannerID);

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <memory>
 #include <string>
+#include "ads/slot_binding.h"
 #include "platform/admob_sdk/ad_types.h"
 #include "platform/admob_sdk/banner_view.h"
 #include "platform/engine/object.h"
@@ -33,8 +34,7 @@ struct BannerAdReference {
  private:
   void OnLoaded();
 
-  engine::RefBase owner_;
-  size_t index_ = 0;
+  SlotBinding binding_;
 };
 
 }  // namespace game

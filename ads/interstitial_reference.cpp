@@ -13,10 +13,8 @@ using engine::admob::AdError;
 using engine::admob::InterstitialAd;
 
 // The slot a callback belongs to, while its manager lives.
-InterstitialReference* SlotOf(const RefBase& owner, size_t index) {
-  auto* manager = static_cast<AdmobManager*>(owner.GetObject());
-  if (!manager || index >= manager->interstitialReferences.size()) return nullptr;
-  return &manager->interstitialReferences[index];
+InterstitialReference* SlotOf(const SlotBinding& binding) {
+  return binding.Find(&AdmobManager::interstitialReferences);
 }
 
 void SetShowing(bool showing) {
@@ -29,10 +27,7 @@ void InterstitialReference::Describe(RecordBuilder<InterstitialReference>& r) {
   r.Field("interstitialId", &InterstitialReference::interstitialId);
 }
 
-void InterstitialReference::Bind(const AdmobManager* owner, size_t index) {
-  owner_ = RefBase(owner);
-  index_ = index;
-}
+void InterstitialReference::Bind(const AdmobManager* owner, size_t index) { binding_ = {RefBase(owner), index}; }
 
 void InterstitialReference::RequestInterstitial() {
   AdmobManager* manager = AdmobManager::Instance.get();
@@ -51,9 +46,9 @@ void InterstitialReference::RequestInterstitial() {
   InterstitialAd::Load(
       interstitialId, engine::admob::AdRequest{},
       AdmobMainThread::Deliver<std::shared_ptr<InterstitialAd>, std::optional<AdError>>(
-          [owner = owner_, index = index_, id = interstitialId](const std::shared_ptr<InterstitialAd>& ad,
+          [binding = binding_, id = interstitialId](const std::shared_ptr<InterstitialAd>& ad,
                                                                 const std::optional<AdError>& error) {
-            InterstitialReference* slot = SlotOf(owner, index);
+            InterstitialReference* slot = SlotOf(binding);
             if (!slot) return;
             if (error || !ad) {
               Debug::LogError("[ADMOB_DEBUG] Failed to load interstitial ad! ID: " + id +
@@ -69,26 +64,25 @@ void InterstitialReference::OnLoaded(const std::shared_ptr<InterstitialAd>& ad) 
   Interstitial = ad;
   // The handlers hold the ad weakly: the ad holds them.
   const std::weak_ptr<InterstitialAd> weak = ad;
-  const RefBase owner = owner_;
-  const size_t index = index_;
-  ad->OnAdOpened.Add(AdmobMainThread::Deliver<>([owner, index] {
-    InterstitialReference* slot = SlotOf(owner, index);
+  const SlotBinding binding = binding_;
+  ad->OnAdOpened.Add(AdmobMainThread::Deliver<>([binding] {
+    InterstitialReference* slot = SlotOf(binding);
     if (!slot) return;
     Debug::Log("[ADMOB_DEBUG] Interstitial ad opened! ID: " + slot->interstitialId);
     SetShowing(true);
   }));
-  ad->OnAdClosed.Add(AdmobMainThread::Deliver<>([owner, index, weak] {
-    if (InterstitialReference* slot = SlotOf(owner, index)) slot->OnClosed(weak);
+  ad->OnAdClosed.Add(AdmobMainThread::Deliver<>([binding, weak] {
+    if (InterstitialReference* slot = SlotOf(binding)) slot->OnClosed(weak);
   }));
-  ad->OnAdFailedToShow.Add(AdmobMainThread::Deliver<AdError>([owner, index, weak](const AdError& error) {
-    if (InterstitialReference* slot = SlotOf(owner, index)) slot->OnFailedToShow(weak, error);
+  ad->OnAdFailedToShow.Add(AdmobMainThread::Deliver<AdError>([binding, weak](const AdError& error) {
+    if (InterstitialReference* slot = SlotOf(binding)) slot->OnFailedToShow(weak, error);
   }));
-  ad->OnAdPaid.Add([owner, index, weak](const engine::admob::AdValue& value) {
+  ad->OnAdPaid.Add([binding, weak](const engine::admob::AdValue& value) {
     // The response is the paying ad's, read while it raises the event.
     const std::shared_ptr<InterstitialAd> paying = weak.lock();
     const engine::admob::ResponseInfo response = paying ? paying->GetResponseInfo() : engine::admob::ResponseInfo{};
-    AdmobMainThread::Post([owner, index, value, response] {
-      if (InterstitialReference* slot = SlotOf(owner, index))
+    AdmobMainThread::Post([binding, value, response] {
+      if (InterstitialReference* slot = SlotOf(binding))
         RecordPaidEvent(PaidFormat::Interstitial, slot->interstitialId, value, response);
     });
   });

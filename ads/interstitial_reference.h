@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <memory>
 #include <string>
+#include "ads/slot_binding.h"
 #include "platform/admob_sdk/full_screen_ad.h"
 #include "platform/engine/object.h"
 #include "platform/engine/type_registry.h"
@@ -36,8 +37,7 @@ struct InterstitialReference {
   void OnFailedToShow(const std::weak_ptr<engine::admob::InterstitialAd>& ad, const engine::admob::AdError& error);
   void Forget(const std::weak_ptr<engine::admob::InterstitialAd>& ad);
 
-  engine::RefBase owner_;
-  size_t index_ = 0;
+  SlotBinding binding_;
 };
 
 }  // namespace game

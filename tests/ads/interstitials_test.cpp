@@ -33,6 +33,13 @@ class InterstitialsTest : public AdsTest {
     Seconds(0.6);
     ASSERT_TRUE(Ads().interstitialReferences[index].Interstitial);
   }
+  // A new world with the services, after their first frame, for a table of cases.
+  void FreshAds() {
+    FreshStart();
+    NoStartUp();
+    StartAds();
+    Frames(1);
+  }
   bool Holds(size_t index) { return Ads().interstitialReferences[index].Interstitial != nullptr; }
   size_t Requests() { return log.Count("InterstitialReference.RequestInterstitial() called for ID: unit-int"); }
 };
@@ -56,10 +63,7 @@ TEST_F(InterstitialsTest, TheMediationObjectFirstThenSlotZeroThenSlotOne) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    FreshStart();
-    NoStartUp();
-    StartAds();
-    Frames(1);
+    FreshAds();
     if (c.slot0) Load(0);
     if (c.slot1) Load(1);
     if (c.mediationObject) Mediation().interstitialAd = engine::levelplay::InterstitialAd::Create("unit-lp");
@@ -97,10 +101,7 @@ TEST_F(InterstitialsTest, ARequestThatFailsInsideReportsAndCountsAllTheSame) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    FreshStart();
-    NoStartUp();
-    StartAds();
-    Frames(1);
+    FreshAds();
     if (c.unlinked) Ads().levelPlayAdsManager = nullptr;
     Ads().interstitialReferences.resize(c.slots);
     Ads().ShowInterstitialAd();

@@ -15,6 +15,9 @@ class TimersTest : public AdsTest {
  protected:
   void SetUp() override {
     AdsTest::SetUp();
+    Quiet();
+  }
+  static void Quiet() {
     NoStartUp();
     Set("admob.interstitial.fill", "false");  // no ad covers the game: game time runs on
   }
@@ -41,6 +44,13 @@ class TimersTest : public AdsTest {
     Frames(1);
     start_ = Time::timeAsDouble();
     return ShowTimeBaseAds::Instance();
+  }
+  // A new world with the services and the cycle, for a table of cases.
+  ShowTimeBaseAds* FreshCycle() {
+    FreshStart();
+    Quiet();
+    StartAds();
+    return MakeCycle();
   }
   engine::GameObject* Object(const char* path) { return world().FindByPath(path); }
   std::string CountdownText() { return Object("Cycle/Panel/Text")->GetComponent<engine::Text>()->text(); }
@@ -100,7 +110,7 @@ TEST_F(TimersTest, AnIntervalThatDoesNotReadOrIsNotPositiveIsTenSeconds) {
                              R"({"ADTimer": -30})"}) {
     SCOPED_TRACE(remote);
     FreshStart();
-    NoStartUp();
+    Quiet();
     RemoteValues(remote);
     StartAds();
     auto* timer = MakeTimer();
@@ -149,11 +159,7 @@ TEST_F(TimersTest, PanelsHoldTheCount) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    FreshStart();
-    NoStartUp();
-    Set("admob.interstitial.fill", "false");
-    StartAds();
-    ShowTimeBaseAds* cycle = MakeCycle();
+    ShowTimeBaseAds* cycle = FreshCycle();
     cycle->pauseWhenAnyPanelActive = c.pauseWhenAnyPanelActive;
     const bool level = std::string(c.panel) == "Level";
     RunTo(c.from);
@@ -203,11 +209,7 @@ TEST_F(TimersTest, RequestsSkipStopAndRestartFromOutside) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    FreshStart();
-    NoStartUp();
-    Set("admob.interstitial.fill", "false");
-    StartAds();
-    ShowTimeBaseAds* cycle = MakeCycle();
+    ShowTimeBaseAds* cycle = FreshCycle();
     RunTo(c.at);
     (cycle->*c.op)();
     if (c.op == &ShowTimeBaseAds::RestartLifetimeTimer) (cycle->*c.op)();  // twice: still one cycle
