@@ -37,6 +37,7 @@ void AdmobManager::Describe(TypeBuilder<AdmobManager>& t) {
   t.Method("RequestRewardedVideoAd", &AdmobManager::RequestRewardedVideoAd);
   t.Method("RequestBannerAd", &AdmobManager::RequestBannerAd);
   t.Method("HideAdaptiveBanner", &AdmobManager::HideAdaptiveBanner);
+  t.Method("Reward", &AdmobManager::Reward);
   t.Method("ShowRectBannerAd", &AdmobManager::ShowRectBannerAd);
   t.Method("HideRectBannerAd", &AdmobManager::HideRectBannerAd);
 }

@@ -80,6 +80,9 @@ class AdmobManager : public Component {
 
   // Rewarded ads.
   void ShowRewardedVideoAd();  // starts the rewarded routine; waits in real time before it acts
+  // The one reward dispatcher, called when a rewarded ad pays out: grants
+  // what Option selects (reward_option.h); Option keeps its value.
+  void Reward();
   void RequestRewardedVideoAd();
 
   // Banners (admob_banners.cpp).

@@ -60,8 +60,12 @@ Routine Loading::LoadingRoutine() {
     gameObject()->SetActive(false);
     co_return;
   }
-  async = SceneManager::LoadSceneAsync(sceneToLoad);
-  async->SetAllowSceneActivation(false);
+  // Run again (startagain) while this loader's load is still under way, it
+  // goes on with that load: a second one would wait behind it.
+  if (!async || async->isDone() || !async->error().empty() || async->sceneName() != sceneToLoad) {
+    async = SceneManager::LoadSceneAsync(sceneToLoad);
+    async->SetAllowSceneActivation(false);
+  }
   if (isSplash) {
     _Loading1();
     co_await WaitForSeconds(10);

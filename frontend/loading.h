@@ -29,7 +29,8 @@ class Loading : public Component {
   void OnDisable() override;
   void Start() override;
 
-  // Runs the loading routine again, hosted by the ad manager's object.
+  // Runs the loading routine again, hosted by the ad manager's object; a
+  // load of this loader's that is still under way is taken up, not repeated.
   void startagain();
   // One poll of the load: re-aims the fill bar and, once the load is ready, lets it switch.
   void _Loading();

@@ -7,6 +7,7 @@
 #include "frontend/scene_names.h"
 #include "level/level_manager.h"
 #include "level/show_object.h"
+#include "platform/core/math.h"
 #include "platform/engine/debug.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/time.h"
@@ -204,7 +205,8 @@ void GameManager::LevelComplete() {
   } else {
     Debug::LogWarning("No level manager in the scene: the unlocked level stays as it is", this);
   }
-  if (Preferences::Instance().Level() == kLastLevel) ShowObject(nextBtn, false, "nextBtn", this);
+  // No level follows the last, nor a stored level beyond it.
+  if (Preferences::Instance().Level() >= kLastLevel) ShowObject(nextBtn, false, "nextBtn", this);
 }
 
 void GameManager::GameOver() {
@@ -230,12 +232,13 @@ void GameManager::KilledPerson() {
 
 int GameManager::GetLeftMinutes() const {
   const float* t = LevelEntry(m_leftTime);
-  return t ? static_cast<int>(std::floor(*t / 60)) : 0;
+  // Scene data may hold any float: a read-out too large for an int saturates.
+  return t ? Mathf::FloorToInt(*t / 60) : 0;
 }
 
 int GameManager::GetLeftSeconds() const {
   const float* t = LevelEntry(m_leftTime);
-  return t ? static_cast<int>(std::floor(std::fmod(*t, 60.0f))) : 0;
+  return t ? Mathf::FloorToInt(std::fmod(*t, 60.0f)) : 0;
 }
 
 void GameManager::SirenPlay(Button*) { PlayOnce(siren, "siren"); }
@@ -251,6 +254,10 @@ void GameManager::PlayOnce(const AudioClip& clip, const char* what) {
 }
 
 void GameManager::DelayedCall(std::function<void()> action, float time) {
+  if (!action) {
+    Debug::LogWarning("DelayedCall: no action given; nothing is called", this);
+    return;
+  }
   if (time > 0) StartCoroutine(CallLater(std::move(action), time));
   else action();
 }

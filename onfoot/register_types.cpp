@@ -1,9 +1,28 @@
 #include "onfoot/register_types.h"
 
+#include "onfoot/basic_behaviour.h"
 #include "onfoot/fly_behaviour.h"
+#include "onfoot/generic_behaviour.h"
+#include "onfoot/move_behaviour.h"
+#include "onfoot/onfoot_inputs.h"
+#include "onfoot/orbit_cam_base.h"
+#include "onfoot/third_person_orbit_cam.h"
+#include "onfoot/third_person_orbit_cam_basic.h"
+#include "platform/input/input_names.h"
 
 namespace game {
 
-void RegisterOnfootTypes() { TypeRegistry::Register<FlyBehaviour>("FlyBehaviour"); }
+void RegisterOnfootTypes() {
+  TypeRegistry::Register<BasicBehaviour>("BasicBehaviour");
+  // Bases before the types that inherit from them.
+  TypeRegistry::Register<GenericBehaviour>("GenericBehaviour");
+  TypeRegistry::Register<MoveBehaviour>("MoveBehaviour");
+  TypeRegistry::Register<FlyBehaviour>("FlyBehaviour");
+  TypeRegistry::Register<OrbitCamBase>("OrbitCamBase");
+  TypeRegistry::Register<ThirdPersonOrbitCam>("ThirdPersonOrbitCam");
+  TypeRegistry::Register<ThirdPersonOrbitCamBasic>("ThirdPersonOrbitCamBasic");
+  engine::InputNames::Declare(kOnFootAxes);
+  engine::InputNames::Declare(kOnFootButtons);
+}
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include "platform/device/utc_clock.h"
 
 namespace engine {
 namespace {
@@ -25,10 +26,7 @@ CalendarFields Split(int64_t ms) {
 
 }  // namespace
 
-DateTime DateTime::Now() {
-  using namespace std::chrono;
-  return DateTime(duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count());
-}
+DateTime DateTime::Now() { return DateTime(UtcClock::NowUnixMilliseconds()); }
 
 std::string DateTime::ToString() const {
   const CalendarFields p = Split(ms_);

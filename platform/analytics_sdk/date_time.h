@@ -8,7 +8,7 @@ namespace engine {
 class DateTime {
  public:
   DateTime() = default;  // the Unix epoch: what the SDK reports before anything happened
-  static DateTime Now();
+  static DateTime Now();  // the game's UTC clock (platform/device/utc_clock.h)
   static DateTime FromUnixMilliseconds(int64_t ms) { return DateTime(ms); }
   int64_t UnixMilliseconds() const { return ms_; }
   // The default text form: "2024-05-01 12:30:05".

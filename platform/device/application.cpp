@@ -58,4 +58,24 @@ void Pause(bool paused) {
   if (paused) PlayerPrefs::Save();
 }
 
+void Focus(bool hasFocus) { World::Get().SendApplicationFocus(hasFocus); }
+
+bool EnterBackground() {
+  if (Device().inBackground) return false;
+  Device().inBackground = true;
+  Focus(false);
+  Pause(true);
+  return true;
+}
+
+bool ReturnFromBackground() {
+  if (!Device().inBackground) return false;
+  Device().inBackground = false;
+  Pause(false);
+  Focus(true);
+  return true;
+}
+
+bool InBackground() { return Device().inBackground; }
+
 }  // namespace engine::Application

@@ -33,6 +33,16 @@ std::string persistentDataPath();
 // The app going to the background (true) or coming back: OnApplicationPause
 // to every active component, and the preference store is saved on pausing.
 void Pause(bool paused);
+// The app losing (false) or gaining the focus: OnApplicationFocus.
+void Focus(bool hasFocus);
+
+// What a phone sends when the app goes to the background: the focus goes,
+// then the app pauses. False (nothing sent) when it is there already.
+bool EnterBackground();
+// ... and when it comes back: the app resumes, then takes the focus. False
+// when it is not in the background.
+bool ReturnFromBackground();
+bool InBackground();
 
 }  // namespace Application
 }  // namespace engine

@@ -12,6 +12,7 @@ namespace engine::detail {
 struct DeviceValues {
   std::optional<bool> debugBuild;
   bool quitRequested = false;
+  bool inBackground = false;
   std::vector<std::string> openedUrls;
   std::optional<NetworkReachability> reachability;
   std::optional<int> memoryMb;

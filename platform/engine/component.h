@@ -88,6 +88,7 @@ class Component : public Object {
   // The immediate-mode interface pass (frame_order.h); GUI drawing calls work only here.
   virtual void OnGUI() {}
   virtual void OnApplicationPause(bool /*paused*/) {}
+  virtual void OnApplicationFocus(bool /*hasFocus*/) {}
   virtual void OnApplicationQuit() {}
 
  protected:

@@ -6,15 +6,17 @@
 //     runs); game delta = real delta x time scale; frame count + 1. Then the
 //     hand-over: work other threads posted to the main thread (the SDK
 //     stand-ins' results, main_thread.h) runs, in the order it was posted.
-//  2. Begin-frame systems (FrameSlot::BeginFrame): input latches this
-//     frame's presses and releases.
+//  2. Begin-frame systems (FrameSlot::BeginFrame): the UTC clock, once
+//     set, advances with the real time; input latches this frame's presses
+//     and releases.
 //  3. Start. Every component that is enabled on an active object and has
 //     not started yet gets Start, in creation order; components made active
 //     by a Start also start in this step.
 //  4. Fixed steps. While a whole fixed delta (0.02 game seconds) of
 //     accumulated game time is left: FixedUpdate on each enabled component,
-//     then the fixed-step systems (FrameSlot::FixedStep: physics simulation,
-//     then trigger and collision callbacks). None while the time scale is 0.
+//     then the fixed-step systems (FrameSlot::FixedStep: the cars' wheel
+//     forces, physics simulation, then trigger and collision callbacks).
+//     None while the time scale is 0.
 //  5. Update on each enabled component.
 //  6. Timed routines: each running routine whose wait is over resumes, in
 //     the order the routines were started (game-time waits against game

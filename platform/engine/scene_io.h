@@ -14,7 +14,12 @@
 //     "components": [ { "type": "CarController", "maxSpeed": 30 } ], "children": [...] }
 // A reference field holds null, the path of an object of the same file from
 // one of its top-level objects ("Canvas/Dialog"), "#id", or "template:Name".
+// Copies write theirs as {"$local": n} (the n-th object of the copied tree,
+// with "$component": k for the k-th entry of its "components", -1 for its
+// transform) or {"$ext": [slot, generation]} (an object or component outside
+// it). A reference resolves only to a target of the handle's type.
 #include <string>
+#include <unordered_map>
 #include <vector>
 #include "platform/core/value.h"
 #include "platform/engine/field_codec.h"
@@ -49,8 +54,10 @@ class SceneReader final : public FieldReader {
   };
   GameObject* ReadOne(const Value& spec, Transform* parent);
   GameObject* ReadTemplateInstance(const Value& spec, Transform* parent);
-  void ReadComponent(GameObject* go, const Value& spec);
-  GameObject* Target(const Pending& p);
+  Component* ReadComponent(GameObject* go, const Value& spec);
+  // The object or component a reference names; null when there is none.
+  Object* Target(const Pending& p);
+  Component* LocalComponent(GameObject* go, const Value& index) const;
   std::string Where() const;
 
   World& world_;
@@ -62,8 +69,11 @@ class SceneReader final : public FieldReader {
   std::vector<GameObject*> created_;  // in creation order (depth first)
   std::vector<GameObject*> tops_;
   std::vector<std::pair<std::string, GameObject*>> ids_;
+  // Per object, the component read from each entry of its "components".
+  std::unordered_map<const GameObject*, std::vector<Component*>> componentsRead_;
   std::vector<Pending> pending_;
   size_t localBase_ = 0;
+  int depth_ = 0;  // objects being read, one inside the other
 };
 
 // Writes an object and its children. References to objects inside the

@@ -10,13 +10,16 @@ namespace engine {
 // An asynchronous scene load. Progress runs from 0 to 0.9 while the scene is
 // read; with activation held back it stays at 0.9; once activation is
 // allowed the switch happens at the end of that frame and progress is 1.
+// Loads run one at a time, so a load held back keeps later ones waiting. It
+// belongs to whoever holds this operation: once nobody does, or once a
+// direct load (LoadScene) takes place, it is dropped and error() says why.
 class AsyncOperation {
  public:
   float progress() const { return progress_; }
   bool isDone() const { return done_; }
   bool allowSceneActivation() const { return allowActivation_; }
   void SetAllowSceneActivation(bool allow) { allowActivation_ = allow; }
-  // Set when the scene could not be loaded; the operation never completes.
+  // Set when the scene could not be loaded or the load was dropped; the operation never completes.
   const std::string& error() const { return error_; }
   const std::string& sceneName() const { return scene_; }
 

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <optional>
 #include "platform/engine/scene_io.h"
 #include "platform/engine/type_registry.h"
 
@@ -8,6 +9,22 @@ namespace {
 void Collect(const GameObject* go, std::vector<const GameObject*>& out) {
   out.push_back(go);
   for (const Transform* c : go->transform()->Children()) Collect(c->gameObject(), out);
+}
+
+// The transform is the object's own; components destroyed this frame are left out of a copy.
+bool Written(const Component* c) { return c != c->gameObject()->transform() && !c->IsPendingDestroy(); }
+
+// Where `c` stands in its object's written "components" array: -1 for the
+// transform, nothing for a component that is left out.
+std::optional<int64_t> WrittenIndex(const Component* c) {
+  if (c == c->gameObject()->transform()) return -1;
+  int64_t index = 0;
+  for (const auto& other : c->gameObject()->Components()) {
+    if (!Written(other.get())) continue;
+    if (other.get() == c) return index;
+    ++index;
+  }
+  return std::nullopt;
 }
 }  // namespace
 
@@ -34,7 +51,7 @@ Value SceneWriter::WriteOne(const GameObject* go) {
   Value comps = Value::MakeArray();
   for (const auto& cp : go->Components()) {
     const Component* c = cp.get();
-    if (c == t || c->IsPendingDestroy()) continue;
+    if (!Written(c)) continue;
     Value cv = Value::MakeObject();
     cv.Set("type", c->Type().name);
     cv.Set("enabled", c->enabled());
@@ -51,25 +68,23 @@ Value SceneWriter::WriteOne(const GameObject* go) {
 
 Value SceneWriter::Reference(const Object* target) {
   if (!target) return Value();
-  const GameObject* go = dynamic_cast<const GameObject*>(target);
-  int componentIndex = -1;
-  if (!go) {
-    const auto* c = dynamic_cast<const Component*>(target);
-    if (!c) return Value();
-    go = c->gameObject();
-    const auto& comps = go->Components();
-    for (size_t i = 0; i < comps.size(); ++i) {
-      if (comps[i].get() == c) componentIndex = static_cast<int>(i);
-    }
-  }
+  const auto* component = dynamic_cast<const Component*>(target);
+  const GameObject* go = component ? component->gameObject() : dynamic_cast<const GameObject*>(target);
+  if (!go) return Value();
   Value ref = Value::MakeObject();
   auto it = std::find(order_.begin(), order_.end(), go);
-  if (it != order_.end()) {
-    ref.Set("$local", static_cast<int64_t>(it - order_.begin()));
-  } else {
-    ref.Set("$ext", Value(ValueArray{Value(static_cast<int64_t>(go->Slot())), Value(static_cast<int64_t>(go->Generation()))}));
+  if (it == order_.end()) {
+    // Outside the tree: the same target, object or component, by its handle.
+    ref.Set("$ext", Value(ValueArray{Value(static_cast<int64_t>(target->Slot())),
+                                     Value(static_cast<int64_t>(target->Generation()))}));
+    return ref;
   }
-  if (componentIndex >= 0) ref.Set("$component", componentIndex);
+  ref.Set("$local", static_cast<int64_t>(it - order_.begin()));
+  if (component) {
+    const std::optional<int64_t> index = WrittenIndex(component);
+    if (!index) return Value();  // left out of the copy, so the copy's handle is empty
+    ref.Set("$component", *index);
+  }
   return ref;
 }
 

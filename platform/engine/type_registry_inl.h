@@ -5,10 +5,13 @@
 namespace engine::detail {
 
 template <class T>
-Object* ResolveAs(GameObject* go) {
-  if (!go) return nullptr;
-  if constexpr (std::is_same_v<T, GameObject>) return go;
-  else return go->GetComponent<T>();
+Object* ResolveAs(Object* named) {
+  if (auto* go = dynamic_cast<GameObject*>(named)) {
+    if constexpr (std::is_same_v<T, GameObject>) return go;
+    else return go->GetComponent<T>();
+  }
+  if constexpr (std::is_same_v<T, GameObject>) return nullptr;
+  else return dynamic_cast<T*>(named);
 }
 
 template <class T>

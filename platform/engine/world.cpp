@@ -259,28 +259,32 @@ void World::RunFrames(int frames, double realDelta) {
   for (int i = 0; i < frames; ++i) Step(realDelta);
 }
 
-void World::SendApplicationPause(bool paused) {
-  ForEachObject(
-      [paused](GameObject* go) {
+namespace {
+// Runs `call` on each component of the active objects (enabled ones only, if asked).
+template <class F>
+void SendToComponents(const World& w, const char* what, bool enabledOnly, F call) {
+  w.ForEachObject(
+      [&](GameObject* go) {
         for (const auto& c : go->Components()) {
           Component* comp = c.get();
-          if (comp->enabled()) GuardCall("OnApplicationPause", comp, [comp, paused] { comp->OnApplicationPause(paused); });
+          if (!enabledOnly || comp->enabled()) GuardCall(what, comp, [&] { call(comp); });
         }
         return true;
       },
       false);
 }
+}  // namespace
+
+void World::SendApplicationPause(bool paused) {
+  SendToComponents(*this, "OnApplicationPause", true, [paused](Component* c) { c->OnApplicationPause(paused); });
+}
+
+void World::SendApplicationFocus(bool hasFocus) {
+  SendToComponents(*this, "OnApplicationFocus", true, [hasFocus](Component* c) { c->OnApplicationFocus(hasFocus); });
+}
 
 void World::SendApplicationQuit() {
-  ForEachObject(
-      [](GameObject* go) {
-        for (const auto& c : go->Components()) {
-          Component* comp = c.get();
-          GuardCall("OnApplicationQuit", comp, [comp] { comp->OnApplicationQuit(); });
-        }
-        return true;
-      },
-      false);
+  SendToComponents(*this, "OnApplicationQuit", false, [](Component* c) { c->OnApplicationQuit(); });
 }
 
 }  // namespace engine

@@ -83,10 +83,12 @@ class World {
   // The build-list name `name` stands for: itself, or the scene it is an alias of.
   std::string ResolveSceneName(std::string_view name) const;
   // Loads the scene at once (used to start the game and by tests). False
-  // (logged) when it cannot be loaded; the current scene stays.
+  // (logged) when it cannot be loaded; the current scene stays. A load that
+  // happens drops the asynchronous loads started before it.
   bool LoadSceneNow(std::string_view name);
-  // Switches at the end of the frame.
+  // Switches at the end of the frame (as LoadSceneNow then).
   void LoadScene(std::string_view name);
+  // Loads one at a time, in the order asked; see AsyncOperation for who holds one.
   std::shared_ptr<AsyncOperation> LoadSceneAsync(std::string_view name);
   Scene* ActiveScene() { return active_.get(); }
   Scene* PersistentScene() { return &persistent_; }
@@ -98,6 +100,9 @@ class World {
   std::vector<GameObject*> BuildObjects(const Value& doc, const std::string& fileLabel);
   // The root of template `name` (content/templates/name.json), loaded once; null (logged) when it cannot be.
   GameObject* LoadTemplate(std::string_view name);
+  // The same, throwing SceneError naming the fault instead (a cycle of
+  // templates that include each other names the chain).
+  GameObject* LoadTemplateOrThrow(std::string_view name);
 
   // ---- Lookups over the loaded scenes (active scene first, then the persistent one) ----
   void ForEachObject(const std::function<bool(GameObject*)>& visit, bool includeInactive) const;
@@ -109,7 +114,10 @@ class World {
   std::vector<T*> FindObjectsOfType(bool includeInactive = false) const;
 
   // ---- Application ----
+  // To every enabled component of an active object.
   void SendApplicationPause(bool paused);
+  void SendApplicationFocus(bool hasFocus);
+  // To every component of an active object.
   void SendApplicationQuit();
   // The app is behind a full-screen ad, as on a phone: from the next frame
   // on, frames only move the real clock and run the main thread's lifecycle
@@ -151,6 +159,8 @@ class World {
   GameObject* CopyInert(const GameObject* original, Transform* parent);
   void TearDownComponent(Component* c);
   void AdvanceAsyncLoads();
+  // Drops the asynchronous load at `index` of the queue, with its staged scene.
+  void DropAsyncLoad(size_t index, const std::string& why);
   friend void RunEndOfFrame(World& w, World::Impl& m);
   std::unique_ptr<Impl> impl_;
 

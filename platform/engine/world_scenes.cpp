@@ -21,10 +21,14 @@ bool SafeName(std::string_view name) {
   });
 }
 
+// Deeper than any content needs; a longer chain is a mistake in the files.
+constexpr size_t kMaxTemplateNesting = 32;
+
 // Reads and parses a content file; throws SceneError naming the file and place.
 Value ReadDocument(const std::string& path) {
-  auto text = ReadFile(path);
-  if (!text) throw SceneError(path + ": cannot be read");
+  std::string why;
+  auto text = ReadFile(path, &why);
+  if (!text) throw SceneError(path + ": cannot be read (" + why + ")");
   try {
     return ParseJson(*text);
   } catch (const JsonError& e) {
@@ -135,12 +139,33 @@ void World::SwitchTo(std::unique_ptr<Scene> next) {
 }
 
 bool World::LoadSceneNow(std::string_view name) {
+  std::unique_ptr<Scene> next;
   try {
-    SwitchTo(BuildScene(name));
-    return true;
+    next = BuildScene(name);
   } catch (const SceneError& e) {
     Log::Error(std::string("cannot load scene '") + std::string(name) + "': " + e.what());
     return false;
+  }
+  // A direct load replaces the asynchronous loads started before it; those
+  // its switch starts (from OnDestroy or Awake) stay.
+  const size_t replaced = impl_->asyncLoads.size();
+  SwitchTo(std::move(next));
+  for (size_t i = 0; i < replaced && !impl_->asyncLoads.empty(); ++i)
+    DropAsyncLoad(0, "replaced by the load of '" + std::string(name) + "'");
+  return true;
+}
+
+void World::DropAsyncLoad(size_t index, const std::string& why) {
+  auto& loads = impl_->asyncLoads;
+  Impl::AsyncLoad load = std::move(loads[index]);
+  loads.erase(loads.begin() + static_cast<std::ptrdiff_t>(index));
+  // The next one in line progresses from now on.
+  if (index == 0 && !loads.empty()) loads.front().op->startedAt_ = Time::unscaledTimeAsDouble();
+  Log::Info("the asynchronous load of '" + load.op->scene_ + "' is dropped: " + why);
+  load.op->error_ = why;
+  if (load.staged) {
+    auto roots = load.staged->roots_;
+    for (auto it = roots.rbegin(); it != roots.rend(); ++it) DestroyImmediate(*it);
   }
 }
 
@@ -182,36 +207,49 @@ std::vector<GameObject*> World::BuildObjects(const Value& doc, const std::string
 }
 
 GameObject* World::LoadTemplate(std::string_view name) {
+  try {
+    return LoadTemplateOrThrow(name);
+  } catch (const SceneError& e) {
+    Log::Error(std::string("cannot load template '") + std::string(name) + "': " + e.what());
+    return nullptr;
+  }
+}
+
+GameObject* World::LoadTemplateOrThrow(std::string_view name) {
   auto& cache = impl_->templateByName;
   auto it = cache.find(std::string(name));
   if (it != cache.end()) {
     if (it->second) return it->second;
     cache.erase(it);
   }
-  if (!SafeName(name)) {
-    Log::Error("not a valid template name: '" + std::string(name) + "'");
-    return nullptr;
+  if (!SafeName(name)) throw SceneError("not a valid template name: '" + std::string(name) + "'");
+  // A template that includes itself, directly or through others, would be read forever.
+  std::vector<std::string>& loading = impl_->templatesLoading;
+  if (auto first = std::find(loading.begin(), loading.end(), name); first != loading.end()) {
+    std::string chain;
+    for (auto n = first; n != loading.end(); ++n) chain += *n + " -> ";
+    throw SceneError("template cycle: " + chain + std::string(name));
+  }
+  if (loading.size() >= kMaxTemplateNesting) {
+    throw SceneError("templates nested more than " + std::to_string(kMaxTemplateNesting) + " deep (" + loading.front() +
+                     " -> ... -> " + std::string(name) + ")");
   }
   const std::string path = ContentFolder::File("templates/" + std::string(name) + ".json");
+  Value doc = ReadDocument(path);
+  SceneReader reader(*this, path, &impl_->templates, nullptr, true);
+  loading.emplace_back(name);
+  GameObject* root = nullptr;
   try {
-    Value doc = ReadDocument(path);
-    SceneReader reader(*this, path, &impl_->templates, nullptr, true);
-    cache[std::string(name)] = nullptr;  // a template that names itself finds no root yet
-    GameObject* root = nullptr;
-    try {
-      root = reader.ReadObject(doc);
-      reader.ResolveReferences();
-    } catch (...) {
-      reader.Discard();
-      throw;
-    }
-    cache[std::string(name)] = root;
-    return root;
-  } catch (const SceneError& e) {
-    cache.erase(std::string(name));
-    Log::Error(std::string("cannot load template '") + std::string(name) + "': " + e.what());
-    return nullptr;
+    root = reader.ReadObject(doc);
+    reader.ResolveReferences();
+  } catch (...) {
+    loading.pop_back();
+    reader.Discard();
+    throw;
   }
+  loading.pop_back();
+  cache[std::string(name)] = root;
+  return root;
 }
 
 GameObject* World::CopyInert(const GameObject* original, Transform* parent) {
@@ -250,6 +288,16 @@ GameObject* World::Instantiate(const GameObject* original, Vector3 position, Qua
 
 void World::AdvanceAsyncLoads() {
   auto& loads = impl_->asyncLoads;
+  // A load held back belongs to whoever holds its operation: once nobody
+  // does, nobody can let it switch, and it would block every later load.
+  for (size_t i = 0; i < loads.size();) {
+    const AsyncOperation& op = *loads[i].op;
+    if (op.allowActivation_ || loads[i].op.use_count() > 1) {
+      ++i;
+      continue;
+    }
+    DropAsyncLoad(i, "it was held back and nothing holds it any more");
+  }
   if (loads.empty()) return;
   auto& front = loads.front();
   AsyncOperation& op = *front.op;

@@ -1,51 +1,29 @@
+#include <algorithm>
 #include <cmath>
 #include <ostream>
+#include <variant>
+#include "platform/core/log.h"
 #include "platform/core/math.h"
 #include "platform/device/application.h"
 #include "platform/device/system_info.h"
+#include "platform/device/utc_clock.h"
 #include "platform/engine/time.h"
 #include "platform/engine/type_registry.h"
 #include "platform/engine/world.h"
 #include "platform/headless/script.h"
+#include "platform/headless/script_checks.h"
+#include "platform/headless/script_lookup.h"
 #include "platform/headless/script_numbers.h"
 #include "platform/input/input_feed.h"
+#include "platform/input/input_names.h"
+#include "platform/input/touch_input.h"
 #include "platform/prefs/player_prefs.h"
 #include "platform/sdk/ad_record.h"
 #include "platform/ui/button.h"
-#include "platform/ui/gui_pass.h"
-#include "platform/ui/text.h"
 
 namespace engine {
 
 namespace {
-// An object by path from a root (inactive ones too), else an active object by name,
-// else any object by name.
-GameObject* FindObject(const std::string& name) {
-  World& w = World::Get();
-  if (GameObject* go = w.FindByPath(name)) return go;
-  if (GameObject* go = GameObject::Find(name)) return go;
-  GameObject* found = nullptr;
-  w.ForEachObject(
-      [&](GameObject* go) {
-        if (go->name() == name) {
-          found = go;
-          return false;
-        }
-        return true;
-      },
-      true);
-  return found;
-}
-
-std::string Join(const std::vector<std::string>& words, size_t from) {
-  std::string out;
-  for (size_t i = from; i < words.size(); ++i) {
-    if (i > from) out += ' ';
-    out += words[i];
-  }
-  return out;
-}
-
 // A step's number, already checked by the parser.
 double NumberArg(const std::string& word) { return *script_numbers::Number(word); }
 float FloatArg(const std::string& word) { return static_cast<float>(NumberArg(word)); }
@@ -60,68 +38,105 @@ bool ArgMatches(const Value& bound, const std::string& wanted) {
   return false;
 }
 
-// What "print KIND TARGET" shows; false with `error` set when it cannot be read.
-bool ReadValue(const std::string& kind, const std::string& target, std::string& value, std::string& error) {
-  if (kind == "scene") {
-    value = World::Get().ActiveScene()->name();
-    return true;
-  }
-  if (kind == "gui") {
-    value = GuiPass::Describe();
-    return true;
-  }
-  if (kind == "ads") {
-    value = std::to_string(AdRecord::Count(target));
-    return true;
-  }
-  if (kind == "pref") {
-    const auto& entries = PlayerPrefs::Store().Entries();
-    auto it = entries.find(target);
-    if (it == entries.end()) {
-      value = "(none)";
-      return true;
-    }
-    if (auto* i = std::get_if<int32_t>(&it->second)) value = std::to_string(*i);
-    else if (auto* f = std::get_if<float>(&it->second)) value = ToString(*f);
-    else value = std::get<std::string>(it->second);
-    return true;
-  }
-  GameObject* go = FindObject(target);
-  if (kind == "exists") {
-    value = go ? "true" : "false";
-    return true;
-  }
-  if (!go) {
-    error = "no object '" + target + "'";
+// "call Type.Method [ARG]": the method, by name, of the first enabled
+// component of that type on an active object.
+bool CallByName(const std::vector<std::string>& a, std::string& error) {
+  const size_t dot = a[0].find('.');
+  const std::string typeName = a[0].substr(0, dot), methodName = a[0].substr(dot + 1);
+  const TypeInfo* type = TypeRegistry::Get().Find(typeName);
+  if (!type) {
+    error = "no component type '" + typeName + "'";
     return false;
   }
-  if (kind == "active") {
-    value = go->activeInHierarchy() ? "true" : "false";
-  } else if (kind == "text") {
-    Text* t = go->GetComponent<Text>();
-    if (!t) {
-      error = "'" + target + "' has no Text";
-      return false;
-    }
-    value = t->text();
-  } else if (kind == "position") {
-    value = ToString(go->transform()->position());
+  const MethodInfo* method = type->FindMethod(methodName);
+  if (!method) {
+    error = typeName + " has no method '" + methodName + "' callable by name";
+    return false;
+  }
+  if (method->arity != static_cast<int>(a.size()) - 1) {
+    error = method->arity ? "the method takes an argument" : "the method takes no argument";
+    return false;
+  }
+  Component* target = nullptr;
+  World::Get().ForEachObject(
+      [&](GameObject* go) {
+        Component* c = go->GetComponent(*type);
+        if (c && c->enabled()) target = c;
+        return target == nullptr;
+      },
+      false);
+  if (!target) {
+    error = "no enabled " + typeName + " on an active object";
+    return false;
+  }
+  std::any arg;
+  if (a.size() > 1) {
+    const std::optional<double> number = script_numbers::Number(a[1]);
+    if (number) arg = *number;
+    else arg = a[1];
+  }
+  try {
+    method->call(*target, arg);
+  } catch (const std::exception& e) {
+    error = e.what();
+    return false;
   }
   return true;
 }
+
+// Inputs are fed by any name, so a slip ("Jmup") would silently do nothing.
+void WarnAboutUnknownInputs(const Script& script) {
+  std::vector<std::string> warned;
+  for (const ScriptStep& step : script.steps) {
+    if (step.verb != "press" && step.verb != "hold" && step.verb != "release" && step.verb != "touch" &&
+        step.verb != "untouch")
+      continue;
+    const std::string& name = step.args[0];
+    if (InputNames::IsKnown(name) || std::find(warned.begin(), warned.end(), name) != warned.end()) continue;
+    warned.push_back(name);
+    Log::Warning("script line " + std::to_string(step.line) + ": " + step.text + ": '" + name +
+                 "' is no key and no input the game reads; fed anyway");
+  }
+}
+
 }  // namespace
 
 ScriptRunner::ScriptRunner(std::ostream& out, double frameSeconds) : out_(out), frameSeconds_(frameSeconds) {
   stepFrame = [this] { World::Get().Step(frameSeconds_); };
 }
 
+ScriptRunner::~ScriptRunner() = default;
+
+void ScriptRunner::KeepLogFor(const Script& script) {
+  if (!log_ && script_checks::ReadsLog(script)) log_ = std::make_unique<LogCapture>();
+}
+
+bool ScriptRunner::Stopping() {
+  if (!cut_ && stopRequested && stopRequested()) cut_ = true;
+  return cut_;
+}
+
+void ScriptRunner::RunFrames(long long count) {
+  for (long long i = 0; i < count && !Application::QuitRequested() && !Stopping(); ++i) stepFrame();
+}
+
 int ScriptRunner::Run(const Script& script) {
+  KeepLogFor(script);
+  WarnAboutUnknownInputs(script);
   int failures = 0;
   for (const ScriptStep& step : script.steps) {
+    if (Stopping()) {
+      stoppedAt_ = step;
+      break;
+    }
     std::string error;
     if (!Do(step, error)) {
       ++failures;
       out_ << "error: line " << step.line << ": " << step.text << ": " << error << std::endl;
+    }
+    if (cut_) {  // a limit or a signal ended the step before it was done
+      stoppedAt_ = step;
+      break;
     }
     if (quit_ || Application::QuitRequested()) break;
   }
@@ -131,14 +146,12 @@ int ScriptRunner::Run(const Script& script) {
 bool ScriptRunner::Do(const ScriptStep& s, std::string& error) {
   const auto& a = s.args;
   if (s.verb == "wait") {
-    const double seconds = NumberArg(a[0]);
-    const long frames = std::lround(seconds / frameSeconds_);
-    for (long i = 0; i < frames && !Application::QuitRequested(); ++i) stepFrame();
+    // At most a million seconds at most a thousand frames a second: the count fits.
+    RunFrames(std::llround(NumberArg(a[0]) / frameSeconds_));
     return true;
   }
   if (s.verb == "frames") {
-    const long long n = *script_numbers::WholeNumber(a[0]);
-    for (long long i = 0; i < n && !Application::QuitRequested(); ++i) stepFrame();
+    RunFrames(*script_numbers::WholeNumber(a[0]));
     return true;
   }
   if (s.verb == "press") {
@@ -153,6 +166,23 @@ bool ScriptRunner::Do(const ScriptStep& s, std::string& error) {
     InputFeed::Release(a[0]);
     return true;
   }
+  if (s.verb == "pause") {
+    if (!Application::EnterBackground()) error = "the app is in the background already";
+    return error.empty();
+  }
+  if (s.verb == "resume") {
+    if (!Application::ReturnFromBackground()) error = "the app is not in the background";
+    return error.empty();
+  }
+  if (s.verb == "touch") {
+    TouchInput::SetButtonDown(a[0]);
+    return true;
+  }
+  if (s.verb == "untouch") {
+    TouchInput::SetButtonUp(a[0]);
+    return true;
+  }
+  if (s.verb == "call") return CallByName(a, error);
   if (s.verb == "quit") {
     quit_ = true;
     return true;
@@ -164,19 +194,17 @@ bool ScriptRunner::Do(const ScriptStep& s, std::string& error) {
                                            : a[1] == "carrier" ? NetworkReachability::ReachableViaCarrierDataNetwork
                                                                : NetworkReachability::ReachableViaLocalAreaNetwork);
     else if (a[0] == "timescale") Time::SetTimeScale(FloatArg(a[1]));
+    else if (a[0] == "clock") World::Get().System<UtcClock>().Set(*UtcClock::ParseIso(a[1]));
     else if (a[0] == "pref") {
-      // A whole number within 32 bits is an int, another number a float, anything else text.
-      const std::string& v = a[2];
-      const std::optional<long long> whole = script_numbers::WholeNumber(v);
-      const std::optional<double> number = script_numbers::Number(v);
-      if (whole && *whole >= INT32_MIN && *whole <= INT32_MAX) PlayerPrefs::SetInt(a[1], static_cast<int32_t>(*whole));
-      else if (number) PlayerPrefs::SetFloat(a[1], static_cast<float>(*number));
-      else PlayerPrefs::SetString(a[1], v);
+      const script_numbers::PrefValue v = *script_numbers::PrefValueOf(a[2]);
+      if (auto* i = std::get_if<int32_t>(&v)) PlayerPrefs::SetInt(a[1], *i);
+      else if (auto* f = std::get_if<float>(&v)) PlayerPrefs::SetFloat(a[1], *f);
+      else PlayerPrefs::SetString(a[1], std::get<std::string>(v));
     }
     return true;
   }
   if (s.verb == "move") {
-    GameObject* go = FindObject(a[0]);
+    GameObject* go = FindScriptObject(a[0]);
     if (!go) {
       error = "no object '" + a[0] + "'";
       return false;
@@ -184,33 +212,13 @@ bool ScriptRunner::Do(const ScriptStep& s, std::string& error) {
     go->transform()->SetPosition({FloatArg(a[1]), FloatArg(a[2]), FloatArg(a[3])});
     return true;
   }
-  if (s.verb == "print" || s.verb == "expect") {
-    const std::string& kind = a[0];
-    const bool expect = s.verb == "expect";
-    if (kind == "ads" && a.size() == 1) {
-      // The whole record, a line a show.
-      const std::vector<ShownAd> shown = AdRecord::All();
-      if (shown.empty()) out_ << "ads = (none)" << std::endl;
-      for (const ShownAd& ad : shown) out_ << "ads = " << ad.Text() << std::endl;
-      return true;
-    }
-    const bool untargeted = kind == "scene" || kind == "gui";
-    std::string target = untargeted ? std::string() : a[1];
-    std::string wanted;
-    if (expect) wanted = kind == "gui" ? Join(a, 1) : kind == "scene" ? a[1] : (kind == "text" ? Join(a, 2) : a[2]);
-    std::string value;
-    if (!ReadValue(kind, target, value, error)) return false;
-    const std::string label = kind + (target.empty() ? "" : " " + target);
-    if (!expect) {
-      out_ << label << " = " << value << std::endl;
-      return true;
-    }
-    if (value != wanted) {
-      error = "got '" + value + "', wanted '" + wanted + "'";
-      return false;
-    }
+  if (s.verb == "print") {
+    std::string line;
+    if (!script_checks::Print(s, line, error)) return false;
+    out_ << line << std::endl;
     return true;
   }
+  if (s.verb == "expect") return script_checks::Expect(s, log_.get(), error);
   if (s.verb == "click") {
     if (World::Get().Suspended()) {
       // As on a phone: the ad covers the screen until it closes.
@@ -226,7 +234,7 @@ bool ScriptRunner::Do(const ScriptStep& s, std::string& error) {
         error = "a button named by its path takes no argument";
         return false;
       }
-      GameObject* go = FindObject(what);
+      GameObject* go = FindScriptObject(what);
       if (!go) {
         error = "no object '" + what + "'";
         return false;

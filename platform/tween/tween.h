@@ -5,9 +5,12 @@
 //   Tween::Fade(image, 0, 0.5f).SetEase(Ease::InQuad).OnComplete([this] { Hide(); });
 //   Tween::AnchorPos(panel, {0, -200}, 0.3f).SetUpdate(true);   // runs while paused
 //
-// Tweens advance in the tween step of the frame (frame_order.h). The start
-// value is read on a tween's first step (after its delay), which also counts
-// that frame's time. A tween whose target is destroyed ends silently.
+// Tweens advance in the tween step of the frame (frame_order.h). A tween of
+// d seconds made when the clock reads t completes in the first frame whose
+// clock reads t + d (t + delay + d with a delay), as a timed routine's wait
+// resumes: at 60 frames a second, a 1-second tween made in frame N completes
+// in frame N + 60. The start value is read on a tween's first step (after its
+// delay). A tween whose target is destroyed ends silently.
 #include <cstdint>
 #include <functional>
 #include <memory>

@@ -20,6 +20,7 @@ TweenHandle TweenSystem::Add(Tween::Starter start, float duration, const RefBase
   r->start = std::move(start);
   r->owner = owner;
   r->duration = duration > 0 ? duration : 0;  // also NaN
+  r->madeInFrame = Time::frameCount();
   r->status = std::make_shared<TweenStatus>();
   TweenHandle handle(r->id, r->status);
   tweens_.push_back(std::move(r));
@@ -43,7 +44,9 @@ void TweenSystem::Advance(Record& r) {
     End(r);
     return;
   }
-  r.elapsed += r.realTime ? Time::unscaledDeltaTime() : Time::deltaTime();
+  // Time counts from the clock as it read when the tween was made, as a
+  // routine's wait does: the frame it was made in adds nothing.
+  if (Time::frameCount() != r.madeInFrame) r.elapsed += r.realTime ? Time::unscaledDeltaTime() : Time::deltaTime();
   if (!r.started && r.delay > 0 && !ReachedEnd(r.elapsed, r.delay)) return;
   const double into = r.elapsed - r.delay;
   const bool done = r.duration <= 0 || ReachedEnd(into, r.duration);

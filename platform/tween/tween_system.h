@@ -44,7 +44,8 @@ class TweenSystem final : public EngineSystem {
     Ease ease = Ease::OutQuad;
     bool realTime = false;
     bool started = false;
-    double elapsed = 0;  // since it was made, delay included
+    int64_t madeInFrame = 0;  // that frame's time is not counted
+    double elapsed = 0;       // since it was made, delay included
     std::function<void()> onComplete;
     std::shared_ptr<TweenStatus> status;
   };

@@ -100,6 +100,26 @@ TEST_F(MainMenuTest, AModeWithAnAdIsStoredAtOnceWhetherOrNotThereIsAnAdManager) 
   }
 }
 
+TEST_F(MainMenuTest, TheModeKeysAreStoredWithoutWritingTheStore) {
+  struct Case {
+    const char* button;
+    const char* key;
+    int stored;
+  };
+  const Case cases[] = {{"PoliceMode", "PoliceMode", 1},   {"DrovaneMode", "PoliceMode", 0},
+                        {"MultiplayerMode", "multiplayer", 1}, {"SingleMode", "multiplayer", 0},
+                        {"LoadNextPanel", "multiplayer", 1}};
+  RemoteValues(R"({"LoadGame": false})");  // the next panel's direct path
+  OpenMenu();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.button);
+    engine::PlayerPrefs::Save();
+    Click("CanvasMenu", c.button);
+    EXPECT_EQ(GetInt(c.key, -1), c.stored);
+    EXPECT_TRUE(engine::PlayerPrefs::Store().Dirty());
+  }
+}
+
 TEST_F(MainMenuTest, TheNextPanelFollowsTheRemoteSwitchAndTheDirectPathTurnsMultiplayerOn) {
   struct Case {
     const char* name;
@@ -171,6 +191,33 @@ TEST_F(MainMenuTest, TheInterstitialButtonCountsAndReportsRequestsThatPassTheRem
     // one (slot 0's unit) into slot 1; the second shows it and loads slot 0.
     EXPECT_EQ(log.Count("RequestInterstitial() called for ID: citygame-interstitial"), static_cast<size_t>(c.requests));
     EXPECT_EQ(engine::AdRecord::Count("admob:interstitial"), c.requests > 1 ? 1 : 0);
+  }
+}
+
+TEST_F(MainMenuTest, AnInterstitialRequestHidesTheRectangleAndItsReportWindowRunsOnRealTime) {
+  // The summary event goes out once per 5-second window of real time, also
+  // while the game stands still (or an ad covers it).
+  struct Case {
+    double secondsBetween;
+    size_t summaries;
+  };
+  for (const Case c : {Case{4.9, 1}, Case{5.1, 2}}) {
+    SCOPED_TRACE(c.secondsBetween);
+    FreshStart();
+    OpenMenu();
+    Seconds(4);  // the ad SDK has started and loaded the rectangle
+    AdmobManager* ads = AdmobManager::Instance.get();
+    ads->ShowRectBannerAd();
+    ASSERT_TRUE(ads->rectBannerReference.isShowing);
+    Click("CanvasMenu", "ShowInt");
+    EXPECT_FALSE(ads->rectBannerReference.isShowing);
+    Time::SetTimeScale(0);
+    Seconds(c.secondsBetween);
+    ads->ShowRectBannerAd();
+    Click("CanvasMenu", "ShowInt");
+    EXPECT_FALSE(ads->rectBannerReference.isShowing);
+    const auto events = SentEvents();
+    EXPECT_EQ(static_cast<size_t>(std::count(events.begin(), events.end(), "showinterstitialad")), c.summaries);
   }
 }
 

@@ -56,7 +56,7 @@ TEST(AdRunsTest, TheMenuButtonAndThePauseEachShowOneInterstitialUnlessTheRemoteS
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const game_tests::ScriptRun run("ads_interstitials.txt", c.settings);
+    const game_tests::ScriptRun run("ads_interstitials.txt", {}, c.settings);
     EXPECT_EQ(run.ExitCode(), 0) << run.Output();
     EXPECT_EQ(Printed(run, "ads admob:interstitial ="), c.counts);
     // The revenue records of what paid: the banners always, interstitials when shown.
@@ -74,7 +74,7 @@ TEST(AdRunsTest, TheMenuButtonAndThePauseEachShowOneInterstitialUnlessTheRemoteS
 TEST(AdRunsTest, TheLoadingScreenShowsTheRectangleOnDevicesOfAThousandMegabytes) {
   for (const auto& [memory, shown] : {std::pair{"1000", "ads rect_banner = 1"}, std::pair{"999", "ads rect_banner = 0"}}) {
     SCOPED_TRACE(memory);
-    const game_tests::ScriptRun run("ads_rect_banner.txt", {{"device.memory_mb", memory}});
+    const game_tests::ScriptRun run("ads_rect_banner.txt", {}, {{"device.memory_mb", memory}});
     EXPECT_EQ(run.ExitCode(), 0) << run.Output();
     EXPECT_EQ(Printed(run, "ads rect_banner ="), std::vector<std::string>{shown});
   }

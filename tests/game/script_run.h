@@ -9,6 +9,8 @@
 #include <vector>
 #include "app/run_session.h"
 #include "platform/core/files.h"
+#include "platform/core/json.h"
+#include "platform/core/line_file.h"
 #include "platform/core/log.h"
 #include "platform/prefs/player_prefs.h"
 #include "tests/platform/temp_folder.h"
@@ -18,14 +20,16 @@ namespace game_tests {
 class ScriptRun {
  public:
   using SettingList = std::vector<std::pair<std::string, std::string>>;
-  // `script` is a file under the content's scripts/ folder; `settings` as
-  // --set gives them (what a device or the remote service is like).
-  explicit ScriptRun(const std::string& script, SettingList settings = {})
+  // `script` is a file under the content's scripts/ folder, or a full path;
+  // `scene` the one to start at (empty: the first of the build list);
+  // `settings` as --set gives them (what a device or the remote service is like).
+  explicit ScriptRun(const std::string& script, const std::string& scene = {}, SettingList settings = {})
       : stderrLevel_(engine::Log::StderrLevel()) {
     engine::Log::SetStderrLevel(engine::LogLevel::None);
     game::RunOptions options;
-    options.scriptPath = engine::ContentFolder::File("scripts/" + script);
+    options.scriptPath = script.front() == '/' ? script : engine::ContentFolder::File("scripts/" + script);
     options.dataDir = data_.Path();
+    options.scene = scene;
     options.settings = std::move(settings);
     std::ostringstream out;
     exitCode_ = game::RunSession(options, out);
@@ -44,6 +48,22 @@ class ScriptRun {
   const std::string& Output() const { return output_; }
   // The data folder the run wrote its store and events into.
   const engine::testing_support::TempFolder& Data() const { return data_; }
+  // The names of the analytics events the run wrote to its events file, in order.
+  std::vector<std::string> EventNames() const {
+    std::vector<std::string> names;
+    const auto lines = engine::ReadWholeLines(data_.File("analytics_events.jsonl"));
+    for (const std::string& line : lines.value_or(std::vector<std::string>{})) {
+      names.push_back(engine::ParseJson(line).Find("name")->AsString());
+    }
+    return names;
+  }
+  // The same without the ad network's revenue events ("ad_impression"), which
+  // come whenever a banner or an ad pays, whatever the run is about.
+  std::vector<std::string> GameEventNames() const {
+    std::vector<std::string> names = EventNames();
+    std::erase(names, std::string("ad_impression"));
+    return names;
+  }
 
  private:
   engine::LogLevel stderrLevel_;

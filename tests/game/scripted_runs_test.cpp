@@ -3,7 +3,6 @@
 // the runs did.
 #include <gtest/gtest.h>
 #include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 #include "platform/analytics_sdk/analytics_sdk.h"
@@ -13,21 +12,6 @@
 #include "tests/game/script_run.h"
 
 namespace {
-
-// The front end's own events: the ad network's revenue events ("ad_impression",
-// from the banners that show meanwhile) are the ad runs' to check.
-std::vector<std::string> EventNames(const std::string& path) {
-  std::vector<std::string> names;
-  const auto text = engine::ReadFile(path);
-  if (!text) return names;
-  std::istringstream lines(*text);
-  for (std::string line; std::getline(lines, line);) {
-    if (line.empty()) continue;
-    std::string name = engine::ParseJson(line).Find("name")->AsString();
-    if (name != "ad_impression") names.push_back(std::move(name));
-  }
-  return names;
-}
 
 TEST(ScriptedRunsTest, BothFrontEndRunsPassAndLeaveTheirProgressAndEvents) {
   struct Case {
@@ -55,7 +39,7 @@ TEST(ScriptedRunsTest, BothFrontEndRunsPassAndLeaveTheirProgressAndEvents) {
     SCOPED_TRACE(c.script);
     const game_tests::ScriptRun run(c.script);
     EXPECT_EQ(run.ExitCode(), 0) << run.Output();
-    EXPECT_EQ(EventNames(run.Data().File("analytics_events.jsonl")), c.events);
+    EXPECT_EQ(run.GameEventNames(), c.events);
     engine::PreferenceStore stored(run.Data().File("prefs.json"));
     for (const auto& [key, value] : c.stored) {
       EXPECT_TRUE(stored.HasKey(key)) << key;

@@ -1,5 +1,6 @@
 // The gameplay manager on the real scene: the start, the briefing, pause and
 // settings, start-point moves, the result dialogs and the ways out.
+#include <climits>
 #include <optional>
 #include "level/level_manager.h"
 #include "platform/audio/audio_log.h"
@@ -67,6 +68,29 @@ TEST_F(LevelTest, TheStartFadesInAndHidesTheBriefingAfterThreeSecondsOfGameTime)
   EXPECT_FALSE(Shown("Canvas/MissionBriefing"));
 }
 
+TEST_F(LevelTest, TheFadeInIsLinearTheColourOnGameTimeAndTheCrossFadeOnRealTime) {
+  struct Case {
+    float timeScale;  // after the first frame
+    float colourAlpha, crossFadeAlpha;  // one second in
+  };
+  for (const Case c : {Case{1, 0.5f, 0.5f}, Case{0, 1.0f, 0.5f}}) {
+    SCOPED_TRACE(c.timeScale);
+    PlayLevel(1);
+    Time::SetTimeScale(c.timeScale);
+    Seconds(1);
+    auto* panel = At("Canvas/WaitPanel")->GetComponent<engine::Image>();
+    EXPECT_NEAR(panel->color().a, c.colourAlpha, 0.01f);
+    EXPECT_NEAR(panel->crossFadeAlpha(), c.crossFadeAlpha, 0.01f);
+    EXPECT_TRUE(Shown("Canvas/WaitPanel"));
+  }
+}
+
+TEST_F(LevelTest, TheBriefingButtonHidesTheBriefingAtOnce) {
+  PlayLevel(1);
+  Click("HideMsnBriefingNow");
+  EXPECT_FALSE(Shown("Canvas/MissionBriefing"));
+}
+
 TEST_F(LevelTest, PauseSettingsAndResumeSetTheTimeScaleAndPauseAsksForOneInterstitial) {
   for (const bool withAds : {true, false}) {
     SCOPED_TRACE(withAds ? "with an ad manager" : "without an ad manager");
@@ -121,7 +145,7 @@ TEST_F(LevelTest, ACompletionUnlocksOneMoreLevelUpToTheNumberOfLevels) {
   };
   const Case cases[] = {
       {4, 3, true, 5, true},   {10, 9, true, 10, true}, {9, 10, true, 10, false},
-      {4, 4, false, 4, true},  {4, 10, false, 4, false},
+      {4, 4, false, 4, true},  {4, 10, false, 4, false}, {10, 11, true, 10, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.unlocked << " at level " << c.level << (c.levelManager ? "" : " without levels"));
@@ -152,6 +176,78 @@ TEST_F(LevelTest, DamageEndsTheLevelOnceTheHealthIsSpent) {
   Click("BtnMainMenu");  // the dialog's buttons still work
   Frames(1);
   EXPECT_EQ(SceneName(), "MainMenu");
+}
+
+TEST_F(LevelTest, TheGameOverPanelTurnsOpaqueTheFrameAfterTheDialog) {
+  PlayLevel(1);
+  Seconds(2.1);  // the fade-in is over and its panel hidden
+  ASSERT_FALSE(Shown("Canvas/WaitPanel"));
+  Manager()->GameOver();
+  EXPECT_TRUE(Over());
+  EXPECT_FALSE(Shown("Canvas/WaitPanel"));
+  Frames(1);
+  EXPECT_TRUE(Shown("Canvas/WaitPanel"));
+  EXPECT_FLOAT_EQ(WaitPanelAlpha(), 1.0f);
+}
+
+TEST_F(LevelTest, MainMenuFromThePauseDialogShowsTheOpaquePanelFirst) {
+  PlayLevel(1);
+  Seconds(2.1);
+  Click("BtnPause");
+  Click("BtnMainMenu");  // the pause dialog's: the only one on screen
+  EXPECT_TRUE(Shown("Canvas/WaitPanel"));
+  EXPECT_FLOAT_EQ(WaitPanelAlpha(), 1.0f);
+  Frames(1);
+  EXPECT_EQ(SceneName(), "MainMenu");
+}
+
+TEST_F(LevelTest, ThePlayerHittingAPersonIsToldSo) {
+  PlayLevel(1);
+  Manager()->KilledPerson();
+  EXPECT_EQ(MessageLine(), "Oh no.. You hit a person");
+}
+
+TEST_F(LevelTest, TheLeftTimeReadsInMinutesAndSecondsForALevelWithAnEntry) {
+  // The scene's times: 120 s for level 1, 150 s for level 2, ..., 300 s for level 10.
+  struct Case {
+    int level;
+    float entry;  // replaces the level's entry when above 0
+    int minutes, seconds;
+  };
+  const Case cases[] = {{1, 0, 2, 0}, {2, 0, 2, 30}, {10, 0, 5, 0}, {1, 125.7f, 2, 5},
+                        {1, 59.99f, 0, 59}, {0, 0, 0, 0}, {11, 0, 0, 0}};
+  PlayLevel(1);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "level " << c.level << ", " << c.entry);
+    engine::PlayerPrefs::SetInt("_Level", c.level);
+    if (c.entry > 0) Manager()->m_leftTime[static_cast<size_t>(c.level - 1)] = c.entry;
+    EXPECT_EQ(Manager()->GetLeftMinutes(), c.minutes);
+    EXPECT_EQ(Manager()->GetLeftSeconds(), c.seconds);
+  }
+}
+
+TEST_F(LevelTest, ADelayedCallRunsAfterItsGameTimeOrAtOnce) {
+  struct Case {
+    float time;
+    bool paused;
+    int callsAtOnce, callsAfterHalf, callsAfterOne;
+  };
+  const Case cases[] = {{0.75f, false, 0, 0, 1}, {0.75f, true, 0, 0, 0}, {0, false, 1, 1, 1}, {-1, false, 1, 1, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.time << (c.paused ? " paused" : ""));
+    PlayLevel(1);
+    if (c.paused) Time::SetTimeScale(0);
+    int calls = 0;
+    Manager()->DelayedCall([&] { ++calls; }, c.time);
+    EXPECT_EQ(calls, c.callsAtOnce);
+    Seconds(0.5);
+    EXPECT_EQ(calls, c.callsAfterHalf);
+    Seconds(0.5);
+    EXPECT_EQ(calls, c.callsAfterOne);
+  }
+  Manager()->DelayedCall(nullptr, 0);  // nothing to run
+  Manager()->DelayedCall(nullptr, 0.5f);
+  Seconds(1);
 }
 
 TEST_F(LevelTest, NextGoesOnThroughLoadingWhileReplayAndMainMenuKeepTheLevel) {
@@ -199,6 +295,26 @@ TEST_F(LevelTest, HornAndSirenPlayOnceOverEachOther) {
   EXPECT_EQ(events[0].kind, "one_shot");
   EXPECT_EQ(events[0].clip, "car_horn");
   EXPECT_EQ(events[1].clip, "police_siren");
+}
+
+TEST_F(LevelTest, TheTimeReadOutsTakeAnyLevelTimeTheSceneGives) {
+  struct Case {
+    float seconds;
+    int minutes, rest;
+  };
+  const Case cases[] = {{125, 2, 5}, {59.9f, 0, 59}, {-30, -1, -30}, {1e30f, INT_MAX, -1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.seconds);
+    PlayLevel(1);
+    Manager()->m_leftTime = {c.seconds};
+    EXPECT_EQ(Manager()->GetLeftMinutes(), c.minutes);
+    if (c.rest >= 0 || c.seconds < 0) {
+      EXPECT_EQ(Manager()->GetLeftSeconds(), c.rest);
+    } else {
+      EXPECT_GE(Manager()->GetLeftSeconds(), 0);  // some second of the minute
+      EXPECT_LT(Manager()->GetLeftSeconds(), 60);
+    }
+  }
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 // Level roots, goal points, companions, vehicles, hazards and level-complete
 // volumes on the real scene, reached by moving the player.
 #include "level/level_manager.h"
+#include "level/mission_ai.h"
 #include "onfoot/fly_behaviour.h"
+#include "platform/input/input_feed.h"
 #include "level/game_over.h"
 #include "platform/physics/box_collider.h"
 #include "tests/level/level_fixture.h"
@@ -25,10 +27,12 @@ TEST_F(LevelTest, TheStoredLevelOrTheTestLevelSwitchesItsRootOn) {
     std::vector<int> active;
     int storedAfter;
   };
-  const Case cases[] = {{0, 0, {}, 0}, {3, 0, {3}, 3}, {2, 7, {7}, 7}, {2, 11, {}, 11}};
+  const Case cases[] = {{0, 0, {}, 0}, {3, 0, {3}, 3}, {2, 7, {4, 7}, 7}, {2, 11, {4}, 11}};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "stored " << c.stored << ", test level " << c.testLevel);
     Load({{"_Level", c.stored}});
+    // A root the scene has on: test mode leaves it so, a stored level switches it off.
+    At("Levels/Level4")->SetActive(true);
     if (c.testLevel) {
       auto* levels = engine::FindObjectOfType<game::LevelManager>();
       levels->isTesting = true;
@@ -51,6 +55,53 @@ TEST_F(LevelTest, AtLevelsOneToThreeTheGoalCompletesWhereverTheCompanionIs) {
   At("Levels/Level3/Cat")->transform()->SetPosition({-100, 0, 100});
   MoveTo("Levels/Level3/GoalPoint");
   EXPECT_TRUE(Completed());
+}
+
+TEST_F(LevelTest, OnlyMissionsOneAndTwoReportTheyAreDone) {
+  PlayLevel(1);
+  struct Case {
+    const char* root;
+    const char* logged;  // null: nothing
+  };
+  const Case cases[] = {{"Levels/Level1", "Mission 1 Done"}, {"Levels/Level2", "Mission 2 Done"},
+                        {"Levels/Level3", nullptr}, {"Levels/Level10", nullptr}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.root);
+    log.Clear();
+    At(c.root)->GetComponent<game::MissionAI>()->MissionDone();
+    if (c.logged) {
+      EXPECT_EQ(log.Count(c.logged), 1u);
+    }
+    EXPECT_FALSE(log.Contains("Done") && !c.logged);
+  }
+}
+
+TEST_F(LevelTest, AtStoredLevelZeroAGoalPointCompletesNothing) {
+  PlayLevel(0);
+  At("Levels/Level1")->SetActive(true);
+  MoveTo("Levels/Level1/GoalPoint");
+  EXPECT_FALSE(Completed());
+}
+
+TEST_F(LevelTest, TheLastCompanionPickedUpIsTheOneTheGoalWaitsFor) {
+  struct Case {
+    float girlOff, boyOff;  // from level 4's goal point
+    bool completes;
+  };
+  for (const Case c : {Case{2, 50, false}, Case{50, 2, true}}) {
+    SCOPED_TRACE(testing::Message() << "girl " << c.girlOff << ", boy " << c.boyOff);
+    PlayLevel(4);
+    HoldPlayer();
+    At("Levels/Level5")->SetActive(true);  // a second pick-up in reach
+    MoveTo("Levels/Level4/GirlWaiting/Pickup");
+    MoveTo("Levels/Level5/BoyWaiting/Pickup");
+    const Vector3 goal = At("Levels/Level4/GoalPoint")->transform()->position();
+    At("Levels/Level4/Girl")->transform()->SetPosition(goal + Vector3(c.girlOff, 0, 0));
+    At("Levels/Level5/Boy")->transform()->SetPosition(goal + Vector3(c.boyOff, 0, 0));
+    MoveAway();
+    MoveTo(goal);
+    EXPECT_EQ(Completed(), c.completes);
+  }
 }
 
 TEST_F(LevelTest, AtLevelFiveTheGoalCountsOnlyWithThePickedUpCompanionNearby) {
@@ -88,11 +139,18 @@ TEST_F(LevelTest, WhileFlyingNoGoalPickUpOrVehicleCounts) {
     const char* trigger;
   };
   const Case cases[] = {{1, "Levels/Level1/GoalPoint"}, {2, "Levels/Level2/MedicPickup"},
-                        {7, "Levels/Level7/GetawayCar"}};
+                        {7, "Levels/Level7/GetawayCar"}, {1, "Untagged"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.trigger);
     PlayLevel(c.level);
-    At("Player")->GetComponent<game::FlyBehaviour>()->fly = true;
+    if (std::string_view(c.trigger) == "Untagged") {  // any trigger at all: the check comes first
+      GameObject* volume = GameObject::Create("Untagged");
+      volume->AddComponent<engine::BoxCollider>()->isTrigger = true;
+      volume->transform()->SetPosition({-25, 0, -5});
+    }
+    engine::InputFeed::Press("Fly");  // as a player takes off
+    Frames(2);
+    ASSERT_TRUE(At("Player")->GetComponent<game::FlyBehaviour>()->fly);
     MoveTo(c.trigger);
     EXPECT_FALSE(Completed());
     EXPECT_NE(world().FindByPath(c.trigger), nullptr);

@@ -32,6 +32,19 @@ TEST_F(LevelTest, ADeviceWithFourGigabytesGetsTheTrafficFiveSecondsInAndKeepsThe
   EXPECT_GE(Waypoints()->Vehicles().size(), 3u);
 }
 
+TEST_F(LevelTest, TheTrafficsWaitStandsStillWhileTheGameIsPaused) {
+  engine::SystemInfo::SetSystemMemorySize(4000);
+  PlayLevel(1);
+  Click("GameManager", "BtnPause");
+  Seconds(10);
+  EXPECT_FALSE(Shown("Traffic"));
+  Click("GameManager", "BtnResume");
+  Seconds(4.9);
+  EXPECT_FALSE(Shown("Traffic"));
+  Seconds(0.15);
+  EXPECT_TRUE(Shown("Traffic"));
+}
+
 TEST_F(LevelTest, ADeviceWithLessLosesTheTrafficAndTheDetailsAtOnce) {
   engine::SystemInfo::SetSystemMemorySize(3999);
   Load({{"_Level", 1}});

@@ -7,6 +7,7 @@
 #include "platform/device/system_info.h"
 #include "platform/engine/type_registry.h"
 #include "platform/prefs/player_prefs.h"
+#include "tests/platform/probe_components.h"
 #include "tests/platform/temp_folder.h"
 #include "tests/support/engine_fixture.h"
 
@@ -105,6 +106,40 @@ TEST_F(DeviceTest, PausingTellsTheWorldAndSavesWhatItsHandlersWrote) {
   Application::Pause(false);
   EXPECT_EQ(PlayerPrefs::GetInt("paused", -1), 0);
   EXPECT_TRUE(PlayerPrefs::Store().Dirty());  // coming back saves nothing
+  PlayerPrefs::UseInMemory();
+}
+
+TEST_F(DeviceTest, TheBackgroundAndBackSendTheFocusAndPauseCallbacksInAPhonesOrder) {
+  engine::testing_support::TempFolder folder;
+  PlayerPrefs::Open(folder.File("prefs.json"));
+  probes::RegisterProbeTypes();
+  GameObject::Create("A")->AddComponent<probes::Probe>()->label = "a";
+  auto* off = GameObject::Create("B")->AddComponent<probes::Probe>();
+  off->label = "off";
+  off->SetEnabled(false);  // hears nothing
+  probes::Trace().clear();
+  PlayerPrefs::SetInt("Coins", 5);
+  struct Step {
+    bool (*act)();
+    bool done;
+    std::vector<std::string> heard;
+  };
+  const Step steps[] = {
+      {&Application::EnterBackground, true, {"a.OnApplicationFocus(false)", "a.OnApplicationPause(true)"}},
+      {&Application::EnterBackground, false, {}},
+      {&Application::ReturnFromBackground, true, {"a.OnApplicationPause(false)", "a.OnApplicationFocus(true)"}},
+      {&Application::ReturnFromBackground, false, {}},
+  };
+  for (const Step& s : steps) {
+    probes::Trace().clear();
+    EXPECT_EQ(s.act(), s.done);
+    EXPECT_EQ(probes::Trace(), s.heard);
+    if (s.act == &Application::EnterBackground) {
+      EXPECT_FALSE(PlayerPrefs::Store().Dirty());  // what was stored reaches the disk
+      EXPECT_TRUE(Application::InBackground());
+    }
+  }
+  EXPECT_FALSE(Application::InBackground());
   PlayerPrefs::UseInMemory();
 }
 

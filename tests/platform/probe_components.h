@@ -2,6 +2,7 @@
 // Components that record what the engine did to them, for the engine tests.
 #include <string>
 #include <vector>
+#include "platform/core/log.h"
 #include "platform/engine/time.h"
 #include "platform/engine/type_registry.h"
 #include "platform/engine/world.h"
@@ -22,9 +23,11 @@ class Probe : public engine::Component {
     t.Field("count", &Probe::count);
     t.Field("speed", &Probe::speed);
     t.Field("targets", &Probe::targets);
+    t.CodeField("memo", &Probe::memo);
     t.Method("Ping", &Probe::Ping);
     t.Method("Add", &Probe::Add);
     t.Method("Tick", &Probe::Tick);
+    t.Method("Say", &Probe::Say);
   }
   std::string label = "probe";
   engine::Ref<engine::GameObject> other;
@@ -33,6 +36,7 @@ class Probe : public engine::Component {
   int count = 0;
   float speed = 1;
   std::vector<engine::Ref<engine::GameObject>> targets;
+  int memo = 0;  // read and written by name in code only
 
   void Ping() { Log("Ping"); }
   void Add(int n) {
@@ -40,6 +44,7 @@ class Probe : public engine::Component {
     Log("Add(" + std::to_string(n) + ")");
   }
   void Tick() { Log("Tick@" + std::to_string(engine::Time::frameCount())); }
+  void Say() { engine::Log::Info(label + " says hello"); }
 
   void Awake() override { Log("Awake"); }
   void OnEnable() override { Log("OnEnable"); }
@@ -49,6 +54,8 @@ class Probe : public engine::Component {
   void LateUpdate() override { Log("LateUpdate"); }
   void OnDisable() override { Log("OnDisable"); }
   void OnDestroy() override { Log("OnDestroy"); }
+  void OnApplicationPause(bool paused) override { Log(std::string("OnApplicationPause(") + (paused ? "true)" : "false)")); }
+  void OnApplicationFocus(bool focus) override { Log(std::string("OnApplicationFocus(") + (focus ? "true)" : "false)")); }
 
   void Log(const std::string& what) { Trace().push_back(label + "." + what); }
 };

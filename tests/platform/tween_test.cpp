@@ -1,5 +1,7 @@
 // Tweens: timing, easing, time scale, completion, dead targets, cross-fades.
 #include <gtest/gtest.h>
+#include <functional>
+#include "platform/engine/routine.h"
 #include "platform/engine/time.h"
 #include "platform/tween/tween.h"
 #include "platform/ui/image.h"
@@ -9,6 +11,13 @@
 using namespace engine;
 
 namespace {
+
+// Runs `make` in frame `frame`: in its routine step, or at its end.
+Routine InFrame(int64_t frame, bool atEnd, std::function<void()> make) {
+  while (Time::frameCount() < frame) co_await NextFrame{};
+  if (atEnd) co_await WaitForEndOfFrame{};
+  make();
+}
 
 class TweenTest : public testing_support::EngineTest {
  protected:
@@ -31,6 +40,51 @@ TEST_F(TweenTest, ALinearFadeReachesItsEndExactlyAtItsDurationAndNotBefore) {
   EXPECT_EQ(image->color(), Color(1, 0.5f, 0.25f, 0.3f));  // exact, and only the alpha moved
   EXPECT_TRUE(fade.IsComplete());
   EXPECT_FALSE(fade.IsActive());
+}
+
+TEST_F(TweenTest, ATweenCompletesInTheFirstFrameWhoseClockReadsItsStartPlusItsDuration) {
+  // At 60 frames a second, made in frame 10 (whose clock reads 1/6 s).
+  enum class Made { InRoutineStep, AtEndOfFrame, BetweenFrames };
+  struct Case {
+    const char* name;
+    Made made;
+    float delay, timeScale;
+    bool realTime;
+    int64_t completes;
+  };
+  const Case cases[] = {
+      {"in the routine step", Made::InRoutineStep, 0, 1, false, 70},
+      {"at the end of the frame", Made::AtEndOfFrame, 0, 1, false, 70},
+      {"between frames", Made::BetweenFrames, 0, 1, false, 70},
+      {"with a delay", Made::InRoutineStep, 0.5f, 1, false, 100},
+      {"at half speed", Made::InRoutineStep, 0, 0.5f, false, 130},
+      {"on real time at half speed", Made::InRoutineStep, 0, 0.5f, true, 70},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    World::Reset();
+    Time::SetTimeScale(c.timeScale);
+    float value = 0;
+    int64_t completed = -1;
+    auto make = [&] {
+      Tween::Float([&] { return value; }, [&](float v) { value = v; }, 1, 1)
+          .SetDelay(c.delay)
+          .SetUpdate(c.realTime)
+          .OnComplete([&] { completed = Time::frameCount(); });
+    };
+    if (c.made == Made::BetweenFrames) {
+      Frames(10);
+      make();
+    } else {
+      MakeImage()->StartCoroutine(InFrame(10, c.made == Made::AtEndOfFrame, make));
+    }
+    Frames(static_cast<int>(c.completes - Time::frameCount()) - 1);
+    EXPECT_EQ(completed, -1);
+    EXPECT_LT(value, 1.0f);
+    Frames(1);
+    EXPECT_EQ(completed, c.completes);
+    EXPECT_EQ(value, 1.0f);
+  }
 }
 
 TEST_F(TweenTest, EasesHaveTheirShapes) {
