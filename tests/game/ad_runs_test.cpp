@@ -1,6 +1,6 @@
 // The advertising runs, played headless as the executable plays them: the
-// start-up, the offline launch, the interstitials (with the remote switch on
-// and off), the loading screen's rectangle on a device of 1000 and of 999 MB,
+// start-up, the offline launch, the interstitials of the menu, the pause and
+// a car choice (with the remote switch on and off), the loading screen's rectangle on a device of 1000 and of 999 MB,
 // the countdown cycle and the interval timer. The scripts check what they
 // can see; the printed counts, the events and the data folder are read here.
 #include <gtest/gtest.h>
@@ -9,6 +9,7 @@
 #include <vector>
 #include "platform/core/files.h"
 #include "platform/core/json.h"
+#include "platform/core/log.h"
 #include "tests/game/script_run.h"
 
 namespace {
@@ -33,15 +34,20 @@ bool Sent(const game_tests::ScriptRun& run, const std::string& event) {
 TEST(AdRunsTest, TheSelfCheckingRunsPass) {
   for (const char* script : {"ads_startup.txt", "ads_offline_launch.txt", "ads_countdown.txt", "ads_interval_timer.txt"}) {
     SCOPED_TRACE(script);
+    engine::LogCapture log;
     const game_tests::ScriptRun run(script);
     EXPECT_EQ(run.ExitCode(), 0) << run.Output();
+    if (std::string(script) == "ads_startup.txt") {
+      EXPECT_EQ(log.Count("Ad SDK: starting"), 1u);  // although two start routines ran
+      EXPECT_EQ(log.Count("[ADMOB_DEBUG] Starting AdMob SDK initialization..."), 2u);
+    }
     if (std::string(script) == "ads_interval_timer.txt") {
       EXPECT_TRUE(Sent(run, "user_showad_timebase"));
     }
   }
 }
 
-TEST(AdRunsTest, TheMenuButtonAndThePauseEachShowOneInterstitialUnlessTheRemoteSwitchIsOff) {
+TEST(AdRunsTest, TheMenuButtonThePauseAndACarChoiceEachShowOneInterstitialUnlessTheRemoteSwitchIsOff) {
   engine::testing_support::TempFolder remote;
   ASSERT_TRUE(engine::WriteFileAtomic(remote.File("off.json"), R"({"AllAds": false, "ADTimer": 60, "LoadGame": true})"));
   struct Case {
@@ -50,9 +56,9 @@ TEST(AdRunsTest, TheMenuButtonAndThePauseEachShowOneInterstitialUnlessTheRemoteS
     std::vector<std::string> counts;
   };
   const Case cases[] = {
-      {"on", {}, {"ads admob:interstitial = 1", "ads admob:interstitial = 2"}},
+      {"on", {}, {"ads admob:interstitial = 1", "ads admob:interstitial = 2", "ads admob:interstitial = 3"}},
       {"off", {{"analytics.remote_config_file", remote.File("off.json")}},
-       {"ads admob:interstitial = 0", "ads admob:interstitial = 0"}},
+       {"ads admob:interstitial = 0", "ads admob:interstitial = 0", "ads admob:interstitial = 0"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
