@@ -10,7 +10,7 @@
 // connection: offline, it shows its no-internet panel and holds the game
 // still. The SDK's callbacks are handled on the main thread
 // (admob_main_thread.h).
-#include <chrono>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -56,7 +56,7 @@ class AdmobManager : public Component {
   int admobIntCount = 0;     // primary interstitials closed in this run
   int ironSorceIntCount = 0;  // mediation interstitials closed in this run
   Ref<GameObject> noInternetPanel;
-  std::optional<std::chrono::system_clock::time_point> _appOpenAdLoadTime;
+  std::optional<int64_t> _appOpenAdLoadTime;  // UTC (UtcClock, Unix ms) when the held app-open ad loaded
   bool ShowAppopenint = false;  // a full-screen ad was just started; the next resume shows no app-open ad
   bool intcounting = false;     // the window of the "ShowInterstitialAd" event is open
   int showCount = 0;            // interstitial requests that passed the remote switch
