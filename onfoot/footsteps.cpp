@@ -42,22 +42,20 @@ void Footsteps::Update() {
   if (!foot) return;
   dist = foot->position().y - transform()->position().y;
   maxDist = std::max(maxDist, dist);
-  if (dist <= threshold) {
-    TryStep();
-    step = step == Foot::LEFT ? Foot::RIGHT : Foot::LEFT;
-  }
+  if (dist <= threshold && TryStep()) step = step == Foot::LEFT ? Foot::RIGHT : Foot::LEFT;
 }
 
-void Footsteps::TryStep() {
-  if (oldDist < maxDist) return;
+bool Footsteps::TryStep() {
+  if (oldDist < maxDist) return false;
   oldDist = maxDist = 0;
   if (stepClips.empty()) {
     if (!warnedNoClips_) Debug::LogWarning("Footsteps: no step clips", this);
     warnedNoClips_ = true;
-    return;
+    return true;
   }
   index = DrawClip();
   AudioSource::PlayClipAtPoint(stepClips[static_cast<size_t>(index)], transform()->position(), kVolume);
+  return true;
 }
 
 int Footsteps::DrawClip() const {

@@ -2,8 +2,10 @@
 // Step sounds from the player's animated feet: the tracked foot's height
 // above the player's origin rises and falls with the walk cycle, and each
 // time it comes down to the ground a step clip plays at the player's
-// position, then the other foot is tracked. Landing plays one too. Nothing
-// sounds below walking speed or off the ground.
+// position, then the other foot is tracked. A foot that is low but still
+// rising has not stepped: it stays tracked until it comes down, so one
+// footfall sounds once. Landing plays a step too. Nothing sounds below
+// walking speed or off the ground.
 #include <vector>
 #include "platform/animation/animator.h"
 #include "platform/engine/asset.h"
@@ -41,8 +43,8 @@ class Footsteps : public Component {
 
  private:
   float Threshold();
-  // Plays a step unless the foot was still rising this frame.
-  void TryStep();
+  // Plays a step unless the foot was still rising this frame; false then.
+  bool TryStep();
   int DrawClip() const;
 
   bool warnedNoClips_ = false;
