@@ -5,6 +5,7 @@
 #include <cmath>
 #include "onfoot/number_format.h"
 #include "platform/engine/time.h"
+#include "platform/physics/physics.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/prefs/player_prefs.h"
 #include "tests/onfoot/course_fixture.h"
@@ -104,6 +105,26 @@ TEST_F(TargetCourseTest, AnyHitFellsAStandingMinionAndAFallenTargetIgnoresHits) 
   }
   RunSeconds(1);
   for (const char* m : kMinions1) EXPECT_NEAR(AngleX(Target(m)), 270, 0.01) << m;
+}
+
+TEST_F(TargetCourseTest, AShotAimedAtAStandingTargetHitsItsBoardAndFellsItWhereItIsDrawn) {
+  Build();
+  StepOn(kStage1);
+  RunSeconds(1);  // standing
+  const Vector3 target = At(kMinions1[1])->transform()->position();
+  const Vector3 from = target + Vector3(0, 1, -5);
+  RaycastHit hit;
+  ASSERT_TRUE(Physics::Raycast(from, Vector3::forward(), hit, 20));
+  ASSERT_EQ(hit.collider.get(), At(std::string(kMinions1[1]) + "/Board")->GetComponent<BoxCollider>());
+  game::DamageInfo info;
+  info.location = hit.point;
+  info.direction = Vector3::forward();
+  info.damage = 10;
+  info.bodyPart = hit.collider;
+  hit.collider->gameObject()->SendMessageUpwards("HitCallback", info);
+  EXPECT_TRUE(Target(kMinions1[1])->IsDead());
+  RunSeconds(1);  // lying flat: the same shot passes over it
+  EXPECT_FALSE(Physics::Raycast(from, Vector3::forward(), hit, 20));
 }
 
 TEST_F(TargetCourseTest, TheBossRisesWithAFullBarOnlyWhenEveryOtherTargetIsDown) {
