@@ -28,7 +28,9 @@ bool HintManagement::IsPlayer(const Collider* other) {
 
 ControlsTutorial* HintManagement::Manager() {
   if (!manager) manager = FindManager();
-  if (!manager) Debug::LogWarning("HintManagement: no tutorial on an object tagged GameController to show the hint", this);
+  if (!manager) {
+    Debug::LogWarning("HintManagement: no tutorial on an object tagged GameController to show the hint", this);
+  }
   return manager.get();
 }
 

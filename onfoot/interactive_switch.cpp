@@ -1,5 +1,6 @@
 #include "onfoot/interactive_switch.h"
 
+#include <string>
 #include "platform/audio/audio_source.h"
 #include "platform/engine/debug.h"
 #include "platform/engine/game_object.h"
@@ -9,10 +10,17 @@
 
 namespace game {
 
+namespace {
+TimeTrialManager* FindTimer() {
+  GameObject* t = GameObject::Find("Timer");
+  return t ? t->GetComponent<TimeTrialManager>() : nullptr;
+}
+}  // namespace
+
 void InteractiveSwitch::Awake() {
   player = GameObject::FindWithTag("Player");
   ToggleState(false, startVisible);
-  if (GameObject* t = GameObject::Find("Timer")) timer = t->GetComponent<TimeTrialManager>();
+  timer = FindTimer();
   currentState = levelEnd ? State::END : State::DISABLED;
 }
 
@@ -29,10 +37,10 @@ GameObject* InteractiveSwitch::Player() {
 }
 
 TimeTrialManager* InteractiveSwitch::Timer(const char* action) {
+  if (!timer) timer = FindTimer();
   if (!timer) {
-    if (GameObject* t = GameObject::Find("Timer")) timer = t->GetComponent<TimeTrialManager>();
+    Debug::LogWarning(std::string("InteractiveSwitch: no time trial on an object named Timer to ") + action, this);
   }
-  if (!timer) Debug::LogWarning(std::string("InteractiveSwitch: no time trial on an object named Timer to ") + action, this);
   return timer.get();
 }
 
@@ -74,7 +82,7 @@ void InteractiveSwitch::EndStage() {
   if (InteractiveSwitch* next = nextStage.get()) next->ToggleState(false, true);
 }
 
-std::vector<TargetHealth*> InteractiveSwitch::Bosses() {
+std::vector<TargetHealth*> InteractiveSwitch::Bosses() const {
   std::vector<TargetHealth*> out;
   for (const Ref<TargetHealth>& ref : targets) {
     if (TargetHealth* t = ref.get(); t && t->boss) out.push_back(t);

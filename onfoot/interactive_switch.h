@@ -3,7 +3,6 @@
 // targets (the boss stays down) and hides it; once every other target is
 // down the boss rises, and once the boss falls the next stage's switch is
 // shown. A switch may start the time trial, and the last one ends it.
-#include <string>
 #include <vector>
 #include "onfoot/target_health.h"
 #include "onfoot/time_trial_manager.h"
@@ -39,7 +38,7 @@ class InteractiveSwitch : public Component {
   AudioClip activateSound;
 
   Ref<GameObject> player;  // the object tagged "Player"
-  Ref<TargetHealth> boss;  // the boss of this stage, found when stepped on
+  Ref<TargetHealth> boss;  // the boss of this stage, found when stepped on (the last, with several)
   int minionsDead = 0;
   State currentState = State::DISABLED;
   Ref<TimeTrialManager> timer;  // the one on the object named "Timer"
@@ -58,8 +57,8 @@ class InteractiveSwitch : public Component {
   TimeTrialManager* Timer(const char* action);
   void StepOn();
   void EndStage();
-  // The stage's live bosses; the last one is remembered as `boss`.
-  std::vector<TargetHealth*> Bosses();
+  // The stage's bosses that still exist.
+  std::vector<TargetHealth*> Bosses() const;
 };
 
 }  // namespace game

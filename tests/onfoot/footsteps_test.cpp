@@ -15,24 +15,18 @@ namespace {
 using namespace engine;
 using game::Footsteps;
 
-// "Walk" moves at "Speed" units a second and walks the feet; "Glide" moves
-// the same way with the feet held still.
-constexpr const char* kWalker = R"({
+// The walker's controller: one state that moves it at "Speed" units a
+// second, walking its feet through the cycle or (without) holding them at
+// their rest height.
+std::string Controller(bool feet) {
+  return std::string(R"({
   "parameters": [{"name": "Speed", "type": "float"}, {"name": "Grounded", "type": "bool", "default": true},
-                 {"name": "Aim", "type": "bool"}, {"name": "Cover", "type": "bool"}, {"name": "Crouch", "type": "float"},
-                 {"name": "Glide", "type": "bool"}],
-  "layers": [{"name": "Base Layer", "states": [
-    {"name": "Walk", "loop": true, "rootMotion": [{"parameter": "Speed", "speeds": [[0, 0], [10, 10]]}],
-     "feet": {"cycleDistance": 1.6, "lift": 0.2, "stride": 0.3},
-     "transitions": [{"to": "Glide", "conditions": [{"parameter": "Glide", "mode": "true"}]}]},
-    {"name": "Glide", "loop": true, "rootMotion": [{"parameter": "Speed", "speeds": [[0, 0], [10, 10]]}]}]}]})";
-
-// The same walker with its feet held at their rest height.
-constexpr const char* kGlider = R"({
-  "parameters": [{"name": "Speed", "type": "float"}, {"name": "Grounded", "type": "bool", "default": true},
-                 {"name": "Aim", "type": "bool"}, {"name": "Cover", "type": "bool"}, {"name": "Crouch", "type": "float"}],
-  "layers": [{"name": "Base Layer", "states": [
-    {"name": "Glide", "loop": true, "rootMotion": [{"parameter": "Speed", "speeds": [[0, 0], [10, 10]]}]}]}]})";
+                 {"name": "Aim", "type": "bool"}, {"name": "Cover", "type": "bool"},
+                 {"name": "Crouch", "type": "float"}],
+  "layers": [{"name": "Base Layer", "states": [{"name": "Move", "loop": true,
+    "rootMotion": [{"parameter": "Speed", "speeds": [[0, 0], [10, 10]]}])") +
+         (feet ? R"(, "feet": {"cycleDistance": 1.6, "lift": 0.2, "stride": 0.3})" : "") + "}]}]}";
+}
 
 constexpr float kGround = 0.15f;  // a foot this low is down, when neither aiming nor in cover
 
@@ -41,8 +35,8 @@ class FootstepsTest : public animator_test::AnimatorTest {
   void SetUp() override {
     AnimatorTest::SetUp();
     game::RegisterGameTypes();
-    Write("animators/Walker.json", kWalker);
-    Write("animators/Glider.json", kGlider);
+    Write("animators/Walker.json", Controller(true));
+    Write("animators/Glider.json", Controller(false));
     Random::InitState(7);
   }
   // The walker with step clips "s0".. and its first frame run (a first
