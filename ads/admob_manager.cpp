@@ -16,6 +16,7 @@ void AdmobManager::Describe(TypeBuilder<AdmobManager>& t) {
   t.Field("rewardedVideoAdID", &AdmobManager::rewardedVideoAdID);
   t.Method("ShowInterstitialAd", &AdmobManager::ShowInterstitialAd);
   t.Method("ShowRewardedVideoAd", &AdmobManager::ShowRewardedVideoAd);
+  t.Method("Reward", &AdmobManager::Reward);
   t.Method("ShowRectBannerAd", &AdmobManager::ShowRectBannerAd);
   t.Method("HideRectBannerAd", &AdmobManager::HideRectBannerAd);
 }

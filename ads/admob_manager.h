@@ -44,6 +44,9 @@ class AdmobManager : public Component {
   void ShowInterstitialAd();
   // Starts the rewarded routine; waits in real time before it acts.
   void ShowRewardedVideoAd();
+  // The one reward dispatcher, called when a rewarded ad pays out: grants
+  // what Option selects (reward_option.h); Option keeps its value.
+  void Reward();
   void RequestRewardedVideoAd();
   void ShowRectBannerAd();
   void HideRectBannerAd();

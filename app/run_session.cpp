@@ -1,11 +1,15 @@
 #include "app/run_session.h"
 
 #include <chrono>
+#include <cmath>
+#include <cstring>
+#include <optional>
 #include <ostream>
 #include <thread>
 #include "app/game_types.h"
 #include "platform/core/files.h"
 #include "platform/core/log.h"
+#include "platform/core/number_text.h"
 #include "platform/core/settings.h"
 #include "platform/device/application.h"
 #include "platform/engine/run_clock.h"
@@ -18,16 +22,29 @@
 namespace game {
 
 namespace {
-std::string ReadScript(const std::string& path, engine::Script& script) {
-  auto text = engine::ReadFile(path);
-  if (!text) return "cannot read the script " + path;
-  try {
-    script = engine::ParseScript(*text, path);
-  } catch (const engine::ScriptError& e) {
-    return e.what();
+
+// At the end of the run, when every part of the game that reads a setting has had its chance.
+void WarnAboutUnknownSettings(const RunOptions& o) {
+  for (const auto& [key, value] : o.settings) {
+    if (!engine::Settings::IsKnown(key)) {
+      engine::Log::Warning("--set " + key + ": no such setting (the settings file has none, and nothing in this run "
+                           "read it)");
+    }
   }
-  return {};
 }
+
+// Files a killed save left in the data folder go before anything is written there.
+void RemoveLeftovers() {
+  for (const std::string& name : engine::RemoveStaleTemporaryFiles(engine::DataFolder::Path())) {
+    engine::Log::Warning("removed " + engine::DataFolder::File(name) + ", left by a save that did not finish");
+  }
+}
+
+std::string SignalName(int signal) {
+  if (const char* abbrev = sigabbrev_np(signal)) return std::string("SIG") + abbrev;
+  return "signal " + std::to_string(signal);
+}
+
 }  // namespace
 
 int RunSession(const RunOptions& o, std::ostream& out) {
@@ -39,22 +56,25 @@ int RunSession(const RunOptions& o, std::ostream& out) {
 
   Script script;
   if (!o.scriptPath.empty()) {
-    std::string problem = ReadScript(o.scriptPath, script);
-    if (!problem.empty()) {
-      Log::Error(problem);
-      return 2;
+    try {
+      script = ReadScriptFile(o.scriptPath);
+    } catch (const ScriptError& e) {
+      Log::Error(e.what());
+      return kExitRefused;
     }
   }
 
   if (!o.dataDir.empty()) DataFolder::SetPath(o.dataDir);
   if (!DataFolder::Ensure()) {
     Log::Error("cannot create the data folder " + DataFolder::Path());
-    return 1;
+    return kExitFailed;
   }
+  RemoveLeftovers();
   PlayerPrefs::Open(DataFolder::File("prefs.json"));
 
-  const int fps = o.framesPerSecond > 0 ? o.framesPerSecond
-                                        : static_cast<int>(Settings::GetDouble("engine.frame_rate", 60));
+  const int fps = o.framesPerSecond > 0
+                      ? o.framesPerSecond
+                      : static_cast<int>(std::lround(Settings::GetDouble("engine.frame_rate", 60, 1, 1000)));
   const double frameSeconds = 1.0 / fps;
   // Made before the first scene loads, so that what it logs is the run's too.
   ScriptRunner runner(out, frameSeconds);
@@ -68,25 +88,25 @@ int RunSession(const RunOptions& o, std::ostream& out) {
   World& world = World::Get();
   // Dates and timestamps run on the run's clock, from the time the run starts.
   world.System<UtcClock>().Set(UtcClock::SystemUnixMilliseconds());
-  world.SetAsyncLoadSeconds(Settings::GetDouble("engine.scene_load_seconds", 0.3));
+  world.SetAsyncLoadSeconds(Settings::GetDouble("engine.scene_load_seconds", 0.3, 0, 3600));
   try {
     world.LoadBuildList(ContentFolder::File("build.json"));
   } catch (const std::exception& e) {
     Log::Error(e.what());
-    return 1;
+    return kExitFailed;
   }
   if (!o.scene.empty() && world.BuildIndexOf(world.ResolveSceneName(o.scene)) < 0) {
     std::string scenes;
     for (const std::string& name : world.BuildList()) scenes += (scenes.empty() ? "" : ", ") + name;
     Log::Error("no scene '" + o.scene + "' in the build list (" + scenes + ")");
     ShutdownPlatform();
-    return 2;
+    return kExitRefused;
   }
   const std::string first = !o.scene.empty() ? o.scene : world.BuildList().empty() ? "" : world.BuildList().front();
   if (first.empty() || !world.LoadSceneNow(first)) {
     Log::Error("the first scene could not be loaded");
     ShutdownPlatform();
-    return 1;
+    return kExitFailed;
   }
 
   long long frames = 0;
@@ -105,35 +125,55 @@ int RunSession(const RunOptions& o, std::ostream& out) {
     if (!o.realtime) SettleWorkers();
     ++frames;
   };
-  auto stop = [&] {
-    if (o.interrupted && o.interrupted->load()) return true;
-    if (Application::QuitRequested()) return true;
-    if (o.frames >= 0 && frames >= o.frames) return true;
-    if (o.seconds >= 0 && frames * frameSeconds >= o.seconds - 1e-9) return true;
-    return false;
+  auto signalled = [&] { return o.stopSignal ? o.stopSignal->load() : 0; };
+  auto limitReached = [&] {
+    return (o.frames >= 0 && frames >= o.frames) || (o.seconds >= 0 && frames * frameSeconds >= o.seconds - 1e-9);
   };
+  auto stop = [&] { return signalled() != 0 || Application::QuitRequested() || limitReached(); };
 
   int failures = 0;
   bool quit = false;
+  std::optional<ScriptStep> cutAt;  // the step a limit or a signal ended or kept from running
   if (!o.scriptPath.empty()) {
-    runner.stepFrame = [&] {
-      if (!stop()) stepFrame();
-    };
+    runner.stepFrame = stepFrame;
+    runner.stopRequested = [&] { return signalled() != 0 || limitReached(); };
     failures = runner.Run(script);
     quit = runner.QuitRequested();
+    if (const ScriptStep* at = runner.StoppedAt()) cutAt = *at;
   }
   const bool bounded = o.frames >= 0 || o.seconds >= 0;
-  if (!quit && (bounded || o.scriptPath.empty())) {
+  if (!quit && !cutAt && (bounded || o.scriptPath.empty())) {
     if (!bounded) Log::Info("running until the game quits (Ctrl+C stops it)");
     while (!stop()) stepFrame();
+  }
+
+  int code = failures == 0 ? kExitOk : kExitFailed;
+  const std::string rest =
+      cutAt ? " at line " + std::to_string(cutAt->line) + " (" + cutAt->text + "); the rest of the script was not run"
+            : std::string();
+  if (const int signal = signalled()) {
+    Log::Warning("the run was stopped by " + SignalName(signal) + " after " + std::to_string(frames) + " frames" +
+                 rest);
+    code = kExitSignalBase + signal;
+  } else if (cutAt) {
+    Log::Warning(std::string("the run reached its limit (") +
+                 (o.frames >= 0 && frames >= o.frames ? "--frames " + std::to_string(o.frames)
+                                                      : "--seconds " + ShortestText(o.seconds)) +
+                 ")" + rest);
+    code = kExitLimitReached;
   }
 
   // An orderly quit: the game hears of it, then what it stored reaches the disk.
   world.SendApplicationQuit();
   ShutdownPlatform();
   World::Reset();
-  PlayerPrefs::Save();
-  return failures == 0 ? 0 : 1;
+  WarnAboutUnknownSettings(o);
+  if (!PlayerPrefs::Save()) {
+    Log::Error("the stored progress was not saved (" + PlayerPrefs::Store().LastSaveError() +
+               "); what this run changed in it is lost");
+    return kExitNotSaved;
+  }
+  return code;
 }
 
 }  // namespace game

@@ -19,11 +19,21 @@ struct RunOptions {
   std::vector<std::pair<std::string, std::string>> settings;
   int framesPerSecond = 0;  // 0: the setting "engine.frame_rate" (60)
   bool realtime = false;
-  const std::atomic<bool>* interrupted = nullptr;
+  // The number of a signal that asked the run to stop (SIGINT, SIGTERM); 0 for none.
+  const std::atomic<int>* stopSignal = nullptr;
 };
 
-// Returns the process exit code: 0, 1 when a step or the start failed, 2 for
-// a malformed script or a start scene that the build list does not hold.
+// What RunSession returns, from the most to the least serious.
+enum ExitCode : int {
+  kExitOk = 0,
+  kExitFailed = 1,          // a step could not be done, or the game could not start
+  kExitRefused = 2,         // the script, an option or the start scene is refused: nothing ran
+  kExitNotSaved = 3,        // the stored progress could not be saved at the end
+  kExitLimitReached = 124,  // --frames or --seconds ended the script before its end
+  kExitSignalBase = 128,    // plus the signal's number: a signal stopped the run (130, 143)
+};
+
+// Returns the process exit code (see ExitCode).
 int RunSession(const RunOptions& options, std::ostream& out);
 
 }  // namespace game

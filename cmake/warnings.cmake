@@ -6,9 +6,15 @@ if(CITYGAME_WERROR)
   target_compile_options(citygame_options INTERFACE -Werror)
 endif()
 if(CITYGAME_SANITIZE)
-  target_compile_options(citygame_options INTERFACE -fsanitize=${CITYGAME_SANITIZE} -fno-omit-frame-pointer
+  set(sanitizers "${CITYGAME_SANITIZE}")
+  # GCC's "undefined" leaves out float-cast-overflow: a double out of an
+  # int's range cast to int would pass unseen.
+  if(sanitizers MATCHES "(^|,)undefined(,|$)" AND NOT sanitizers MATCHES "float-cast-overflow")
+    string(APPEND sanitizers ",float-cast-overflow")
+  endif()
+  target_compile_options(citygame_options INTERFACE -fsanitize=${sanitizers} -fno-omit-frame-pointer
     -fno-sanitize-recover=all)
-  target_link_options(citygame_options INTERFACE -fsanitize=${CITYGAME_SANITIZE})
+  target_link_options(citygame_options INTERFACE -fsanitize=${sanitizers})
 endif()
 
 # A library made of every .cpp below the calling folder (sub-folders included).

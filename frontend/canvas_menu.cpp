@@ -1,6 +1,7 @@
 #include "frontend/canvas_menu.h"
 
 #include "ads/admob_manager.h"
+#include "ads/reward_option.h"
 #include "analytics/analytics_calls.h"
 #include "frontend/progress/pref_keys.h"
 #include "platform/core/settings.h"
@@ -114,7 +115,7 @@ void CanvasMenu::ShowInt() {
 
 void CanvasMenu::ChooseModeWithAd(std::string_view key, const std::string& event) {
   if (AdmobManager* ads = AdmobManager::Instance.get()) {
-    ads->Option = 0;
+    ads->Option = static_cast<int>(RewardOption::Nothing);
     ads->ShowRewardedVideoAd();
   }
   // Stored whether or not the ad is watched.

@@ -1,6 +1,7 @@
 #include "frontend/character_shop.h"
 
 #include "ads/admob_manager.h"
+#include "ads/reward_option.h"
 #include "analytics/analytics_calls.h"
 #include "frontend/progress/coin_math.h"
 #include "frontend/progress/pref_keys.h"
@@ -14,7 +15,6 @@ namespace game {
 
 namespace {
 constexpr int kRewardedCoins = 500;
-constexpr int kFreeCoinsOption = 2;  // the reward option that grants coins
 }  // namespace
 
 void character::Describe(TypeBuilder<character>& t) {
@@ -107,7 +107,7 @@ void character::SelectCharacter() {
 void character::GetFreeCoins() {
   AdmobManager* ads = AdmobManager::Instance.get();
   if (!ads) return;
-  ads->Option = kFreeCoinsOption;
+  ads->Option = static_cast<int>(RewardOption::Coins);
   ads->ShowRewardedVideoAd();
 }
 

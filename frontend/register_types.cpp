@@ -5,6 +5,8 @@
 #include "frontend/level_selection.h"
 #include "frontend/loading.h"
 #include "frontend/player_selection.h"
+#include "frontend/selected_character.h"
+#include "frontend/shop_rewards.h"
 #include "frontend/splash_screen.h"
 
 namespace game {
@@ -17,6 +19,8 @@ void RegisterFrontendTypes() {
   TypeRegistry::Register<LevelSelection>("LevelSelection");
   TypeRegistry::Register<Loading>("Loading");
   TypeRegistry::Register<character>("character");
+  TypeRegistry::Register<SelectedCharacter>("SelectedCharacter");
+  RegisterShopRewardGrants();
 }
 
 }  // namespace game

@@ -7,6 +7,7 @@
 #include "frontend/scene_names.h"
 #include "level/level_manager.h"
 #include "level/show_object.h"
+#include "platform/core/math.h"
 #include "platform/engine/debug.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/time.h"
@@ -231,12 +232,13 @@ void GameManager::KilledPerson() {
 
 int GameManager::GetLeftMinutes() const {
   const float* t = LevelEntry(m_leftTime);
-  return t ? static_cast<int>(std::floor(*t / 60)) : 0;
+  // Scene data may hold any float: a read-out too large for an int saturates.
+  return t ? Mathf::FloorToInt(*t / 60) : 0;
 }
 
 int GameManager::GetLeftSeconds() const {
   const float* t = LevelEntry(m_leftTime);
-  return t ? static_cast<int>(std::floor(std::fmod(*t, 60.0f))) : 0;
+  return t ? Mathf::FloorToInt(std::fmod(*t, 60.0f)) : 0;
 }
 
 void GameManager::SirenPlay(Button*) { PlayOnce(siren, "siren"); }

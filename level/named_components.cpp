@@ -4,11 +4,6 @@
 
 namespace game {
 
-engine::Component* FindComponentByTypeName(const engine::GameObject* go, std::string_view typeName) {
-  const engine::TypeInfo* type = engine::TypeRegistry::Get().Find(typeName);
-  return go && type ? go->GetComponent(*type) : nullptr;
-}
-
 engine::Component* FindComponentInParentsByTypeName(const engine::GameObject* go, std::string_view typeName) {
   const engine::TypeInfo* type = engine::TypeRegistry::Get().Find(typeName);
   return go && type ? go->GetComponentInParent(*type, true) : nullptr;

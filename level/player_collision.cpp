@@ -2,7 +2,7 @@
 
 #include "frontend/progress/preferences.h"
 #include "level/level_result.h"
-#include "level/named_components.h"
+#include "onfoot/fly_behaviour.h"
 #include "platform/engine/transform.h"
 #include "platform/engine/world.h"
 #include "platform/physics/collider.h"
@@ -35,9 +35,8 @@ void PlayerCollision::Describe(TypeBuilder<PlayerCollision>& t) {
 }
 
 bool PlayerCollision::IsFlying() const {
-  Component* fly = FindComponentByTypeName(gameObject(), "FlyBehaviour");
-  const bool* flag = fly ? FieldByName<bool>(*fly, "fly") : nullptr;
-  return flag && *flag;
+  const FlyBehaviour* flying = GetComponent<FlyBehaviour>();
+  return flying && flying->fly;
 }
 
 void PlayerCollision::OnTriggerEnter(Collider* other) {

@@ -1,20 +1,32 @@
 #include "onfoot/register_types.h"
 
+#include "onfoot/basic_behaviour.h"
 #include "onfoot/controls_tutorial.h"
 #include "onfoot/fly_behaviour.h"
 #include "onfoot/footsteps.h"
+#include "onfoot/generic_behaviour.h"
 #include "onfoot/health_manager.h"
 #include "onfoot/hint_management.h"
 #include "onfoot/interactive_switch.h"
+#include "onfoot/move_behaviour.h"
+#include "onfoot/orbit_cam_base.h"
 #include "onfoot/particle_system_auto_destroy.h"
 #include "onfoot/target_health.h"
+#include "onfoot/third_person_orbit_cam.h"
+#include "onfoot/third_person_orbit_cam_basic.h"
 #include "onfoot/time_trial_manager.h"
 
 namespace game {
 
 void RegisterOnfootTypes() {
+  TypeRegistry::Register<BasicBehaviour>("BasicBehaviour");
+  // Bases before the types that inherit from them.
+  TypeRegistry::Register<GenericBehaviour>("GenericBehaviour");
+  TypeRegistry::Register<MoveBehaviour>("MoveBehaviour");
   TypeRegistry::Register<FlyBehaviour>("FlyBehaviour");
-  // Receivers before what derives from them.
+  TypeRegistry::Register<OrbitCamBase>("OrbitCamBase");
+  TypeRegistry::Register<ThirdPersonOrbitCam>("ThirdPersonOrbitCam");
+  TypeRegistry::Register<ThirdPersonOrbitCamBasic>("ThirdPersonOrbitCamBasic");
   TypeRegistry::Register<HealthManager>("HealthManager");
   TypeRegistry::Register<TargetHealth>("TargetHealth");
   TypeRegistry::Register<TimeTrialManager>("TimeTrialManager");

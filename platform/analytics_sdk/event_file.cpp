@@ -1,47 +1,51 @@
 #include "platform/analytics_sdk/event_file.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstring>
+#include <filesystem>
 #include <string>
+#include <system_error>
 
 #include "platform/core/files.h"
+#include "platform/core/line_file.h"
 #include "platform/core/log.h"
 #include "platform/core/settings.h"
 
 namespace engine::detail {
 namespace {
 
-// One write of a whole line with O_APPEND: a reader sees whole lines only,
-// and lines already written are never rewritten.
-bool AppendLine(const std::string& path, const std::string& line, std::string& error) {
-  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
-  if (fd < 0) {
-    error = "cannot open " + path + ": " + std::strerror(errno);
-    return false;
-  }
-  const ssize_t written = ::write(fd, line.data(), line.size());
-  const int writeErr = errno;
-  ::close(fd);
-  if (written != static_cast<ssize_t>(line.size())) {
-    error = "cannot write " + path + ": " + (written < 0 ? std::strerror(writeErr) : "short write");
-    return false;
-  }
-  return true;
-}
+constexpr const char* kSetting = "analytics.events_file";
+constexpr const char* kDefaultName = "analytics_events.jsonl";
 
 }  // namespace
 
+std::string EventFile::Path() {
+  const std::string name = Settings::GetString(kSetting, kDefaultName);
+  if (name.empty()) return {};
+  std::string why;
+  if (std::optional<std::string> path = DataFolder::FileNamed(name, &why)) return *path;
+  // A setting must not send the game's writes anywhere on the disk.
+  if (refusedName_ != name) {
+    refusedName_ = name;
+    Log::Warning("Analytics SDK: setting " + std::string(kSetting) + " is '" + name + "': " + why + "; writing " +
+                 kDefaultName + " in the data folder instead");
+  }
+  return DataFolder::File(kDefaultName);
+}
+
 void EventFile::Append(const AnalyticsEvent& event) {
-  const std::string name = Settings::GetString("analytics.events_file", "analytics_events.jsonl");
-  if (name.empty()) return;
-  const bool absolute = name.front() == '/';
+  const std::string path = Path();
+  if (path.empty()) return;
   std::string error;
-  if (!absolute && !DataFolder::Ensure()) {
+  size_t torn = 0;
+  std::error_code ec;
+  if (!DataFolder::Ensure()) {
     error = "cannot create the data folder " + DataFolder::Path();
-  } else if (AppendLine(absolute ? name : DataFolder::File(name), EventJsonLine(event) + "\n", error)) {
+  } else if (std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec); ec) {
+    error = "cannot create the folder of " + path + ": " + ec.message();
+  } else if (AppendWholeLine(path, EventJsonLine(event), &error, &torn)) {
+    if (torn > 0) {
+      Log::Warning("Analytics SDK: " + path + " ended in a torn line (" + std::to_string(torn) +
+                   " bytes, from a write that did not finish); cut it off");
+    }
     return;
   }
   if (!warned_) Log::Warning("Analytics SDK: events are not written to a file: " + error);

@@ -1,20 +1,28 @@
 #pragma once
 // The analytics SDK's events file: one JSON line per event received, in the
 // data folder, so a person can read what the game measured.
+#include <string>
+
 #include "platform/analytics_sdk/analytics_event.h"
 
 namespace engine::detail {
 
 class EventFile {
  public:
-  // Appends the event's line to the file named by "analytics.events_file"
-  // (a name in the data folder, or an absolute path; empty writes nothing).
-  // Callers serialise calls.
+  // Appends the event's line, whole or not at all, to the file named by
+  // "analytics.events_file": a name inside the data folder (one leading out
+  // of it is refused with a warning, and the default name used); empty
+  // writes nothing. Callers serialise calls.
   void Append(const AnalyticsEvent& event);
-  void Reset() { warned_ = false; }
+  void Reset() {
+    warned_ = false;
+    refusedName_.clear();
+  }
 
  private:
-  bool warned_ = false;  // one warning per run, not one per event
+  std::string Path();
+  bool warned_ = false;      // one warning per run, not one per event
+  std::string refusedName_;  // the setting last warned about
 };
 
 }  // namespace engine::detail

@@ -333,8 +333,8 @@ void Animator::RestorePose() {
 
 void Animator::AdvanceStates(float deltaTime) {
   due_.clear();
-  velocity_ = deltaPosition_ = Vector3::zero();
-  rootMotionWeight_ = 0;
+  velocity_ = deltaPosition_ = airborneVelocity_ = Vector3::zero();
+  rootMotionWeight_ = airborneWeight_ = 0;
   if (!EnsureController()) return;
   const double seconds = static_cast<double>(deltaTime) * PlaybackSpeed();
   for (size_t i = 0; i < layers_.size(); ++i) layers_[i].Advance(def_->layers[i], params_, seconds, due_);
@@ -351,16 +351,22 @@ void Animator::ComputeMotion(float deltaTime) {
     const StatePlayback* playback;
     float weight;
   } parts[] = {{&l.current(), 1 - blend}, {&l.next(), l.inTransition() ? blend : 0.0f}};
-  Vector3 local;
+  Vector3 local, airborneLocal;
   float lift = 0, stride = 0, cycle = 0, cycleWeight = 0;
   for (const auto& part : parts) {
     if (!(part.weight > 0) || part.playback->state < 0) continue;
     const AnimatorStateDef& s = layer.states[part.playback->state];
+    Vector3 own;
     for (const RootMotionTermDef& term : s.rootMotion) {
       const float value = term.parameter >= 0 ? params_.Number(term.parameter) : 0.0f;
-      local += term.direction * (term.Evaluate(value) * part.weight);
+      own += term.direction * (term.Evaluate(value) * part.weight);
     }
+    local += own;
     if (!s.rootMotion.empty()) rootMotionWeight_ += part.weight;
+    if (s.airborne && !s.rootMotion.empty()) {
+      airborneLocal += own;
+      airborneWeight_ += part.weight;
+    }
     if (s.hasFeetCycle) {
       lift += s.feet.lift * part.weight;
       stride += s.feet.stride * part.weight;
@@ -369,7 +375,8 @@ void Animator::ComputeMotion(float deltaTime) {
     }
   }
   velocity_ = transform()->rotation() * local * PlaybackSpeed();
-  if (!Finite(velocity_)) velocity_ = Vector3::zero();
+  airborneVelocity_ = transform()->rotation() * airborneLocal * PlaybackSpeed();
+  if (!Finite(velocity_) || !Finite(airborneVelocity_)) velocity_ = airborneVelocity_ = Vector3::zero();
   deltaPosition_ = velocity_ * deltaTime;
   if (cycleWeight > 0) {
     const float groundSpeed = Vector3(velocity_.x, 0, velocity_.z).Magnitude();
@@ -406,10 +413,12 @@ void Animator::ApplyBuiltinRootMotion() {
     return;
   }
   if (auto* body = GetComponent<Rigidbody>(); body && body->enabled() && !body->isKinematic) {
-    // The animation drives the body across the ground; gravity and jumps keep the height.
+    // The animation drives the body across the ground; gravity and jumps keep
+    // the height, but for the share of airborne states, which hold it up.
     const Vector3 v = body->velocity();
     const float keep = 1 - std::min(1.0f, rootMotionWeight_);
-    body->SetVelocity({v.x * keep + velocity_.x, v.y, v.z * keep + velocity_.z});
+    const float keepHeight = 1 - std::min(1.0f, airborneWeight_);
+    body->SetVelocity({v.x * keep + velocity_.x, v.y * keepHeight + airborneVelocity_.y, v.z * keep + velocity_.z});
     return;
   }
   transform()->SetPosition(transform()->position() + deltaPosition_);

@@ -194,6 +194,8 @@ class Animator : public Component {
 
   Vector3 velocity_, deltaPosition_;
   float rootMotionWeight_ = 0;  // share of this frame's blend that drives the root
+  float airborneWeight_ = 0;    // share of it that drives the height as well
+  Vector3 airborneVelocity_;    // what the airborne share moves the root by
   double feetPhase_ = 0;
 
   bool lookAtSet_ = false;

@@ -252,6 +252,7 @@ void ReadStateBody(ContentReader& r, const Value& st, AnimatorStateDef& d, const
                    const std::vector<AnimatorParameterDef>& params) {
   d.length = static_cast<float>(r.Number(st, "length", 1, 1e-4, kMaxFloat));
   d.loop = r.Bool(st, "loop", false);
+  d.airborne = r.Bool(st, "airborne", false);
   d.speed = static_cast<float>(r.Number(st, "speed", 1, 0, kMaxFloat));
   {
     Scope s(r, "rootMotion");
@@ -301,7 +302,7 @@ AnimatorLayerDef ReadLayer(ContentReader& r, const Value& v, const std::vector<A
     Scope s(r, "states");
     for (size_t i = 0; i < list.size(); ++i) {
       Scope at(r, Index(i));
-      r.Object(list[i], {"name", "length", "loop", "speed", "rootMotion", "feet", "events", "transitions"});
+      r.Object(list[i], {"name", "length", "loop", "speed", "rootMotion", "feet", "airborne", "events", "transitions"});
       std::string n = r.String(list[i], "name");
       if (names.Find(n) >= 0) r.Fail("a second state named '" + n + "'");
       names.names.push_back(std::move(n));

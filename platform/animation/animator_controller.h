@@ -12,7 +12,7 @@
 //       "name": "Locomotion", "length": 1 (seconds), "loop": true, "speed": 1,
 //       "rootMotion": [ {"parameter": "Speed", "direction": [0, 0, 1], "speeds": [[0, 0], [1, 3.5], [2, 6]]},
 //                       {"direction": [1, 0, 0], "speed": 0.5} ],
-//       "feet": {"cycleDistance": 1.6, "lift": 0.2, "stride": 0.3},
+//       "feet": {"cycleDistance": 1.6, "lift": 0.2, "stride": 0.3}, "airborne": false,
 //       "events": [ {"time": 0.5, "function": "EndReload", "int": 1 | "float": 0.5 | "string": "x"} ],
 //       "transitions": [ {"to": "Jump", "conditions": [ {"parameter": "Jump", "mode": "true"} ],
 //                         "exitTime": 0.9, "duration": 0.1, "offset": 0} ] } ],
@@ -26,7 +26,10 @@
 // per second): a parameter's value maps to a speed through "speeds" (points
 // in rising order, joined by straight lines, flat beyond the ends), or a
 // term has a fixed "speed". "feet" moves the feet through a walk cycle of
-// "cycleDistance" units.
+// "cycleDistance" units. On a rigid body a state's root motion drives the
+// horizontal velocity and leaves the height to gravity and jumps; an
+// "airborne" state's (flying, hovering) drives the whole velocity, height
+// included, so that its animation holds the body in the air.
 #include <any>
 #include <string>
 #include <vector>
@@ -94,6 +97,7 @@ struct AnimatorStateDef {
   std::vector<TransitionDef> transitions;
   std::vector<AnimationEventDef> events;
   std::vector<RootMotionTermDef> rootMotion;  // empty: the state leaves the body's motion alone
+  bool airborne = false;                      // its root motion carries the height too
   bool hasFeetCycle = false;
   FeetCycleDef feet;
 };

@@ -6,6 +6,7 @@
 #include "platform/core/content_file.h"
 #include "platform/core/files.h"
 #include "platform/core/log.h"
+#include "platform/core/number_fit.h"
 
 namespace engine::ClipLengths {
 
@@ -32,7 +33,7 @@ Table Read(const std::string& path) {
   }
   for (const auto& [name, value] : clips->AsObject()) {
     const double s = value.IsNumber() ? value.AsDouble() : -1;
-    if (!(s >= 0) || !std::isfinite(s)) {
+    if (!(s >= 0) || !FitsIn<float>(s)) {
       Log::Error("audio: " + path + ": clip '" + name + "' needs a length in seconds (0 or more)");
       continue;
     }

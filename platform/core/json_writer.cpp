@@ -4,15 +4,29 @@
 
 #include "platform/core/json.h"
 #include "platform/core/number_text.h"
+#include "platform/core/utf8.h"
 
 namespace engine {
 namespace {
 
+// What is written must parse back: a byte that is not part of well-formed
+// UTF-8 becomes U+FFFD. (Stores that need the exact bytes encode them first.)
 void WriteString(std::string& out, std::string_view s) {
   static constexpr char kHex[] = "0123456789abcdef";
   out += '"';
-  for (char ch : s) {
+  for (size_t i = 0; i < s.size(); ++i) {
+    const char ch = s[i];
     const unsigned char c = static_cast<unsigned char>(ch);
+    if (c >= 0x80) {
+      const size_t n = Utf8CharLength(s, i);
+      if (n == 0) {
+        out += "\xef\xbf\xbd";
+      } else {
+        out.append(s.substr(i, n));
+        i += n - 1;
+      }
+      continue;
+    }
     switch (c) {
       case '"': out += "\\\""; break;
       case '\\': out += "\\\\"; break;
@@ -27,7 +41,7 @@ void WriteString(std::string& out, std::string_view s) {
           out += kHex[c >> 4];
           out += kHex[c & 0xF];
         } else {
-          out += ch;  // UTF-8 passes through untouched
+          out += ch;
         }
     }
   }

@@ -22,7 +22,8 @@ double FloatAsShortestDouble(float f) {
   return d;
 }
 
-std::optional<double> ParseDoubleText(std::string_view text) {
+std::optional<double> ParseDoubleText(std::string_view text, bool* outOfRange) {
+  if (outOfRange) *outOfRange = false;
   const char* first = text.data();
   const char* last = text.data() + text.size();
   if (first != last && *first == '+') {  // from_chars rejects a leading '+'
@@ -31,7 +32,9 @@ std::optional<double> ParseDoubleText(std::string_view text) {
   }
   double d = 0.0;
   auto result = std::from_chars(first, last, d);
-  if (result.ec != std::errc() || result.ptr != last || text.empty()) return std::nullopt;
+  if (result.ptr != last || text.empty()) return std::nullopt;
+  if (result.ec == std::errc::result_out_of_range && outOfRange) *outOfRange = true;
+  if (result.ec != std::errc()) return std::nullopt;
   return d;
 }
 

@@ -13,7 +13,9 @@ std::string ShortestText(double d);
 // The double whose shortest text equals the float's shortest text, so
 // 0.0015f becomes 0.0015 rather than 0.001500000013038516.
 double FloatAsShortestDouble(float f);
-// The whole of `text` as a number; nullopt for anything else (no spaces, no trailing text).
-std::optional<double> ParseDoubleText(std::string_view text);
+// The whole of `text` as a number; nullopt for anything else (no spaces, no
+// trailing text). "nan" and "inf" read as themselves; a number too large for
+// a double is nullopt with `outOfRange` (if given) set.
+std::optional<double> ParseDoubleText(std::string_view text, bool* outOfRange = nullptr);
 
 }  // namespace engine

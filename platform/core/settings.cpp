@@ -1,6 +1,8 @@
 #include "platform/core/settings.h"
 
+#include <cmath>
 #include <mutex>
+#include <set>
 
 #include "platform/core/ascii.h"
 #include "platform/core/files.h"
@@ -17,6 +19,8 @@ using SettingsMap = std::map<std::string, std::string, std::less<>>;
 struct SettingsState {
   std::mutex mutex;
   SettingsMap values;
+  std::set<std::string, std::less<>> known;     // the keys of the files loaded, and those asked for
+  std::set<std::string, std::less<>> reported;  // "key=value" pairs already logged as out of range
 };
 
 SettingsState& State() {
@@ -54,9 +58,10 @@ void Flatten(const Value& object, const std::string& prefix, SettingsMap& out) {
 namespace Settings {
 
 bool LoadFile(const std::string& path) {
-  const std::optional<std::string> text = ReadFile(path);
+  std::string why;
+  const std::optional<std::string> text = ReadFile(path, &why);
   if (!text) {
-    Log::Error("Settings: cannot read " + path);
+    Log::Error("Settings: cannot read " + path + " (" + why + ")");
     return false;
   }
   // Flatten into a side map first so a bad file changes nothing.
@@ -75,7 +80,10 @@ bool LoadFile(const std::string& path) {
   }
   SettingsState& state = State();
   std::lock_guard<std::mutex> lock(state.mutex);
-  for (auto& [key, value] : loaded) state.values.insert_or_assign(key, std::move(value));
+  for (auto& [key, value] : loaded) {
+    state.known.insert(key);
+    state.values.insert_or_assign(key, std::move(value));
+  }
   return true;
 }
 
@@ -89,11 +97,20 @@ void Clear() {
   SettingsState& state = State();
   std::lock_guard<std::mutex> lock(state.mutex);
   state.values.clear();
+  state.known.clear();
+  state.reported.clear();
+}
+
+bool IsKnown(std::string_view key) {
+  SettingsState& state = State();
+  std::lock_guard<std::mutex> lock(state.mutex);
+  return state.known.find(key) != state.known.end();
 }
 
 std::optional<std::string> Find(std::string_view key) {
   SettingsState& state = State();
   std::lock_guard<std::mutex> lock(state.mutex);
+  if (state.known.find(key) == state.known.end()) state.known.emplace(key);
   auto it = state.values.find(key);
   if (it == state.values.end()) return std::nullopt;
   return it->second;
@@ -119,7 +136,23 @@ bool GetBool(std::string_view key, bool fallback) {
 double GetDouble(std::string_view key, double fallback) {
   const std::optional<std::string> value = Find(key);
   if (!value) return fallback;
-  return ParseDoubleText(*value).value_or(fallback);
+  const std::optional<double> number = ParseDoubleText(*value);
+  return number && std::isfinite(*number) ? *number : fallback;
+}
+
+double GetDouble(std::string_view key, double fallback, double min, double max) {
+  const std::optional<std::string> value = Find(key);
+  if (!value) return fallback;
+  const std::optional<double> number = ParseDoubleText(*value);
+  if (number && *number >= min && *number <= max) return *number;  // NaN fails both
+  SettingsState& state = State();
+  {
+    std::lock_guard<std::mutex> lock(state.mutex);
+    if (!state.reported.insert(std::string(key) + "=" + *value).second) return fallback;
+  }
+  Log::Warning("setting " + std::string(key) + " is '" + *value + "'; expected a number from " + ShortestText(min) +
+               " to " + ShortestText(max) + "; using " + ShortestText(fallback));
+  return fallback;
 }
 
 }  // namespace Settings

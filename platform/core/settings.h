@@ -18,7 +18,15 @@ void Clear();
 std::optional<std::string> Find(std::string_view key);
 std::string GetString(std::string_view key, std::string_view fallback = {});
 bool GetBool(std::string_view key, bool fallback);
+// A finite number; anything else reads as `fallback`.
 double GetDouble(std::string_view key, double fallback);
+// A number from `min` to `max`. A value that is not one is logged (once per
+// key and value, naming both) and reads as `fallback`.
+double GetDouble(std::string_view key, double fallback, double min, double max);
+// Whether a settings file loaded since the last Clear has `key`, or some
+// code asked for it since then (set or not): a key that is neither is most
+// likely a typing slip.
+bool IsKnown(std::string_view key);
 }  // namespace Settings
 
 }  // namespace engine

@@ -31,7 +31,7 @@ int MachineMemoryMb() {
 
 int SettingMemoryMb() {
   const std::optional<std::string> text = Settings::Find("device.memory_mb");
-  if (!text) return 0;
+  if (!text || text->empty()) return 0;  // unset: the machine's own memory
   try {
     size_t used = 0;
     const int mb = std::stoi(*text, &used);

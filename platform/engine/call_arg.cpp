@@ -1,6 +1,7 @@
 #include "platform/engine/call_arg.h"
 
 #include <typeinfo>
+#include "platform/core/number_text.h"
 #include "platform/engine/game_object.h"
 
 namespace engine::detail {
@@ -44,6 +45,11 @@ const char* Describe(const std::any& a) {
   return "a value of another type";
 }
 }  // namespace
+
+void ThrowNumberArgError(std::string_view method, std::string_view expected, double d, const std::string& problem) {
+  throw ArgumentError("method '" + std::string(method) + "' takes " + std::string(expected) + ", and " +
+                      ShortestText(d) + " is " + problem);
+}
 
 void ThrowArgumentError(std::string_view method, std::string_view expected, const std::any& a) {
   throw ArgumentError("method '" + std::string(method) + "' takes " + std::string(expected) + ", not " + Describe(a));

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include "platform/core/number_fit.h"
 #include "platform/core/value.h"
 #include "platform/engine/object.h"
 
@@ -27,6 +28,26 @@ Component* AnyAsComponent(const std::any& a);
 template <class P>
 Object* ObjectArgAs(const std::any& a);  // defined with the component lookups
 [[noreturn]] void ThrowArgumentError(std::string_view method, std::string_view expected, const std::any& a);
+
+// The number type a numeric parameter is read as: an enumeration's underlying type.
+template <class P>
+struct ArgNumber {
+  using type = P;
+};
+template <class P>
+  requires std::is_enum_v<P>
+struct ArgNumber<P> {
+  using type = std::underlying_type_t<P>;
+};
+
+// Why `d` cannot be passed where P is taken; empty when it can. Scene data
+// (a button's argument) has to give an integer parameter a whole number.
+template <class P>
+std::string ArgNumberProblem(double d) {
+  return NumberProblem<typename ArgNumber<P>::type>(d);
+}
+[[noreturn]] void ThrowNumberArgError(std::string_view method, std::string_view expected, double d,
+                                      const std::string& problem);
 
 template <class T>
 struct IsRef : std::false_type {};
@@ -53,9 +74,17 @@ P ArgAs(const std::any& a, std::string_view method) {
     else detail::ThrowArgumentError(method, ArgTypeName<P>(), a);
   }
   if (const P* exact = std::any_cast<P>(&a)) return *exact;
-  if constexpr (std::is_arithmetic_v<P> || std::is_enum_v<P>) {
+  if constexpr (std::is_same_v<P, bool>) {
     double d;
-    if (detail::AnyAsNumber(a, d)) return static_cast<P>(d);
+    if (detail::AnyAsNumber(a, d)) return d != 0;
+  } else if constexpr (std::is_arithmetic_v<P> || std::is_enum_v<P>) {
+    // A fraction from code is cut to an integer; what does not fit at all is refused.
+    using N = typename detail::ArgNumber<P>::type;
+    double d;
+    if (detail::AnyAsNumber(a, d)) {
+      if (!FitsIn<N>(d)) detail::ThrowNumberArgError(method, ArgTypeName<P>(), d, NumberProblem<N>(d));
+      return static_cast<P>(static_cast<N>(d));
+    }
   } else if constexpr (std::is_same_v<P, std::string>) {
     if (const char* const* s = std::any_cast<const char*>(&a)) return std::string(*s);
     if (const std::string_view* s = std::any_cast<std::string_view>(&a)) return std::string(*s);

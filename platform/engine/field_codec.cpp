@@ -1,5 +1,7 @@
 #include "platform/engine/field_codec.h"
 
+#include "platform/core/number_text.h"
+
 namespace engine {
 
 namespace detail {
@@ -8,9 +10,13 @@ double ReadNumber(const Value& v, FieldReader& r) {
   return v.AsDouble();
 }
 
+std::string NumberText(const Value& v) { return v.IsInt() ? std::to_string(v.AsInt()) : ShortestText(v.AsDouble()); }
+
 float ReadFloatPart(const Value& v, size_t i, FieldReader& r) {
   PathScope scope(r, "[" + std::to_string(i) + "]");
-  return static_cast<float>(ReadNumber(v[i], r));
+  float f = 0;
+  Codec<float>::Read(f, v[i], r);
+  return f;
 }
 
 namespace {

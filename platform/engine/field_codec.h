@@ -9,9 +9,10 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
-#include <limits>
+#include <utility>
 #include <vector>
 #include "platform/core/math.h"
+#include "platform/core/number_fit.h"
 #include "platform/core/value.h"
 #include "platform/engine/asset.h"
 #include "platform/engine/object.h"
@@ -60,6 +61,7 @@ struct PathScope {
 };
 
 double ReadNumber(const Value& v, FieldReader& r);
+std::string NumberText(const Value& v);  // a number as the file wrote it
 float ReadFloatPart(const Value& v, size_t i, FieldReader& r);
 }  // namespace detail
 
@@ -76,13 +78,15 @@ struct Codec<bool> {
 template <Arithmetic T>
 struct Codec<T> {
   static void Read(T& out, const Value& v, FieldReader& r) {
-    double d = detail::ReadNumber(v, r);
+    const double d = detail::ReadNumber(v, r);
     if constexpr (std::is_integral_v<T>) {
-      if (d != static_cast<double>(static_cast<int64_t>(d))) r.Fail("expected a whole number");
-      if (d < static_cast<double>(std::numeric_limits<T>::min()) || d > static_cast<double>(std::numeric_limits<T>::max()))
-        r.Fail("number out of range");
+      // An integer is taken exactly; a double only when it is whole and in range.
+      if (v.IsInt() ? !std::in_range<T>(v.AsInt()) : !IsWhole(d) || !FitsIn<T>(d)) {
+        r.Fail("expected a whole number, found " + detail::NumberText(v) + " (" + NumberProblem<T>(d) + ")");
+      }
       out = v.IsInt() ? static_cast<T>(v.AsInt()) : static_cast<T>(d);
     } else {
+      if (!FitsIn<T>(d)) r.Fail("number " + detail::NumberText(v) + " is " + NumberProblem<T>(d));
       out = static_cast<T>(d);
     }
   }

@@ -14,8 +14,9 @@
 //     by a Start also start in this step.
 //  4. Fixed steps. While a whole fixed delta (0.02 game seconds) of
 //     accumulated game time is left: FixedUpdate on each enabled component,
-//     then the fixed-step systems (FrameSlot::FixedStep: physics simulation,
-//     then trigger and collision callbacks). None while the time scale is 0.
+//     then the fixed-step systems (FrameSlot::FixedStep: the cars' wheel
+//     forces, physics simulation, then trigger and collision callbacks).
+//     None while the time scale is 0.
 //  5. Update on each enabled component.
 //  6. Timed routines: each running routine whose wait is over resumes, in
 //     the order the routines were started (game-time waits against game

@@ -73,6 +73,7 @@ class SceneReader final : public FieldReader {
   std::unordered_map<const GameObject*, std::vector<Component*>> componentsRead_;
   std::vector<Pending> pending_;
   size_t localBase_ = 0;
+  int depth_ = 0;  // objects being read, one inside the other
 };
 
 // Writes an object and its children. References to objects inside the

@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <cstdint>
+#include "platform/core/json.h"
 #include "platform/engine/layers.h"
 #include "platform/engine/scene_io.h"
 #include "platform/engine/type_registry.h"
@@ -12,6 +14,34 @@ const char* const kObjectKeys[] = {"name", "id", "tag", "layer", "active", "posi
 
 bool IsObjectKey(std::string_view k) {
   return std::find(std::begin(kObjectKeys), std::end(kObjectKeys), k) != std::end(kObjectKeys);
+}
+
+constexpr int kMaxObjectDepth = 256;
+
+bool IsIndex(const Value* v) { return v && v->IsInt() && v->AsInt() >= 0; }
+
+bool IsHandleWord(const Value& v) {
+  return v.IsInt() && v.AsInt() >= 0 && v.AsInt() <= static_cast<int64_t>(UINT32_MAX);
+}
+
+// What is wrong with a reference written as an object ("" when nothing):
+// {"$local": n} or {"$ext": [slot, generation]}, either with "$component": k
+// (-1 for the transform).
+// Copies write these; a file may too, so each part is checked before use.
+std::string ObjectReferenceProblem(const Value& spec) {
+  for (const auto& [key, v] : spec.AsObject()) {
+    if (key != "$local" && key != "$ext" && key != "$component") return "unknown key '" + key + "' in a reference";
+  }
+  const Value* local = spec.Find("$local");
+  const Value* ext = spec.Find("$ext");
+  if ((local != nullptr) == (ext != nullptr)) return "a reference object holds either \"$local\" or \"$ext\"";
+  if (local && !IsIndex(local)) return "\"$local\" must be a whole number, 0 or more";
+  if (ext && !(ext->IsArray() && ext->Size() == 2 && IsHandleWord((*ext)[0]) && IsHandleWord((*ext)[1])))
+    return "\"$ext\" must be two whole numbers";
+  const Value* component = spec.Find("$component");
+  if (component && !(component->IsInt() && component->AsInt() >= -1))
+    return "\"$component\" must be a whole number, -1 (the transform) or more";
+  return {};
 }
 }  // namespace
 
@@ -66,6 +96,13 @@ GameObject* SceneReader::ReadObject(const Value& spec) {
 
 GameObject* SceneReader::ReadOne(const Value& spec, Transform* parent) {
   if (!spec.IsObject()) Fail("expected an object");
+  // Templates stack their trees into the instance's; the engine walks hierarchies recursively.
+  struct Nesting {
+    int& depth;
+    explicit Nesting(int& d) : depth(++d) {}
+    ~Nesting() { --depth; }
+  } nesting(depth_);
+  if (depth_ > kMaxObjectDepth) Fail("objects nested more than " + std::to_string(kMaxObjectDepth) + " deep");
   for (const auto& [key, v] : spec.AsObject()) {
     if (!IsObjectKey(key)) Fail("unknown key '" + key + "' (an object has name, id, tag, layer, active, position, "
                                 "rotation, scale, components, children or template)");
@@ -100,7 +137,7 @@ GameObject* SceneReader::ReadOne(const Value& spec, Transform* parent) {
   if (const Value* l = spec.Find("layer")) {
     int layer = -1;
     if (l->IsString()) layer = LayerMask::NameToLayer(l->AsString());
-    else if (l->IsInt()) layer = static_cast<int>(l->AsInt());
+    else if (l->IsInt() && l->AsInt() >= 0 && l->AsInt() <= 31) layer = static_cast<int>(l->AsInt());
     if (layer < 0 || layer > 31) Fail("unknown layer");
     go->SetLayer(layer);
   }
@@ -172,7 +209,14 @@ Component* SceneReader::ReadComponent(GameObject* go, const Value& spec) {
     const FieldInfo* f = type->FindField(key);
     if (!f) Fail("unknown field '" + key + "' of " + type->name);
     detail::PathScope s(*this, "." + key);
-    f->read(f->address(owner), v, *this);
+    if (!f->sceneData) Fail("field '" + key + "' of " + type->name + " is not scene data");
+    try {
+      f->read(f->address(owner), v, *this);
+    } catch (const SceneError&) {
+      throw;
+    } catch (const std::exception& e) {  // a codec that let a fault through still names its place
+      Fail(e.what());
+    }
   }
   return c;
 }
@@ -180,8 +224,12 @@ Component* SceneReader::ReadComponent(GameObject* go, const Value& spec) {
 GameObject* SceneReader::ReadTemplateInstance(const Value& spec, Transform* parent) {
   const Value* tname = spec.Find("template");
   if (!tname->IsString()) Fail("'template' must be the name of a template");
-  GameObject* tmpl = world_.LoadTemplate(tname->AsString());
-  if (!tmpl) Fail("cannot load template '" + tname->AsString() + "'");
+  GameObject* tmpl = nullptr;
+  try {
+    tmpl = world_.LoadTemplateOrThrow(tname->AsString());
+  } catch (const SceneError& e) {
+    Fail("template '" + tname->AsString() + "': " + e.what());
+  }
   SceneWriter writer;
   Value merged = writer.WriteTree(tmpl);
   // The instance's own keys replace the template's; its components are merged
@@ -224,6 +272,9 @@ GameObject* SceneReader::ReadTemplateInstance(const Value& spec, Transform* pare
 
 void SceneReader::Reference(RefBase* target, const Value& spec, Resolver resolve, std::string_view typeName) {
   if (!spec.IsString() && !spec.IsObject()) Fail("expected a reference (an object path, \"#id\" or null)");
+  if (spec.IsObject()) {
+    if (const std::string problem = ObjectReferenceProblem(spec); !problem.empty()) Fail(problem);
+  }
   pending_.push_back({target, spec, resolve, std::string(typeName), Where(), localBase_});
 }
 
@@ -260,7 +311,7 @@ Object* SceneReader::Target(const Pending& p) {
     }
     return nullptr;
   }
-  if (s.starts_with("template:")) return world_.LoadTemplate(s.substr(9));
+  if (s.starts_with("template:")) return world_.LoadTemplateOrThrow(s.substr(9));
   std::string_view path = s;
   size_t slash = path.find('/');
   std::string_view first = path.substr(0, slash);
@@ -274,15 +325,20 @@ Object* SceneReader::Target(const Pending& p) {
 
 void SceneReader::ResolveReferences() {
   for (const Pending& p : pending_) {
-    Object* named = Target(p);
+    Object* named = nullptr;
+    try {
+      named = Target(p);
+    } catch (const SceneError& e) {  // a template named by the reference could not be loaded
+      throw SceneError(file_ + ": " + p.where + ": " + e.what());
+    }
     const bool external = p.spec.IsObject() && p.spec.Find("$ext");
     if (!named) {
       if (external) {  // the original's target is gone: the copy's handle is empty too
         p.target->Reset();
         continue;
       }
-      throw SceneError(file_ + ": " + p.where + ": no object '" +
-                       (p.spec.IsString() ? p.spec.AsString() : std::string("?")) + "' in this file");
+      throw SceneError(file_ + ": " + p.where + ": no object " +
+                       (p.spec.IsString() ? "'" + p.spec.AsString() + "'" : DumpJson(p.spec)) + " in this file");
     }
     Object* result = p.resolve(named);
     if (!result) {

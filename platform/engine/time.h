@@ -16,7 +16,8 @@ class Time {
   static float realtimeSinceStartup() { return static_cast<float>(realTime_); }
   static float timeScale() { return static_cast<float>(timeScale_); }
   // Negative values are taken as 0.
-  static void SetTimeScale(float scale) { timeScale_ = scale < 0 ? 0.0 : scale; }
+  // From 0 to 100; NaN reads as 0, so game time never turns into NaN.
+  static void SetTimeScale(float scale) { timeScale_ = scale > 0 ? (scale < 100 ? scale : 100.0) : 0.0; }
   static float fixedDeltaTime() { return static_cast<float>(fixedDelta_); }
   static double fixedTime() { return fixedTime_; }
   static int64_t frameCount() { return frameCount_; }

@@ -61,6 +61,7 @@ void ReadFields(void* owner, const std::vector<FieldInfo>& fields, const Value& 
     }
     if (!field) r.Fail("unknown field '" + key + "'");
     PathScope scope(r, "." + key);
+    if (!field->sceneData) r.Fail("field '" + key + "' is not scene data");
     field->read(field->address(owner), value, r);
   }
 }
@@ -68,7 +69,7 @@ void ReadFields(void* owner, const std::vector<FieldInfo>& fields, const Value& 
 Value WriteFields(const void* owner, const std::vector<FieldInfo>& fields, FieldWriter& w) {
   Value out = Value::MakeObject();
   for (const auto& f : fields) {
-    out.Set(f.name, f.write(f.address(const_cast<void*>(owner)), w));
+    if (f.sceneData) out.Set(f.name, f.write(f.address(const_cast<void*>(owner)), w));
   }
   return out;
 }

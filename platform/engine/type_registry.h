@@ -40,12 +40,16 @@ struct FieldInfo {
   std::function<void*(void* owner)> address;
   void (*read)(void* field, const Value& v, FieldReader& r) = nullptr;
   Value (*write)(const void* field, FieldWriter& w) = nullptr;
+  // False for a field that code reaches by name but that is no scene data:
+  // scenes and templates may not set it and copies start it afresh.
+  bool sceneData = true;
 };
 
 struct MethodInfo {
   std::string name;
   int arity = 0;
   std::string_view paramType;  // empty for no parameter
+  std::string (*numberProblem)(double) = nullptr;  // for a numeric parameter: why a number does not fit
   std::function<void(Component&, const std::any&)> call;
 };
 
@@ -136,13 +140,24 @@ class TypeBuilder {
     return *this;
   }
 
+  // A field that code reads and writes by name (FieldByName) but that is
+  // not editor-visible: never read from scenes, never written to copies.
+  template <class C, class F>
+    requires std::is_base_of_v<C, T>
+  TypeBuilder& CodeField(std::string name, F C::*member) {
+    FieldInfo f = detail::MakeField<Component, C, F>(std::move(name), member);
+    f.sceneData = false;
+    info_.fields.push_back(std::move(f));
+    return *this;
+  }
+
   template <class C, class R, class... A>
     requires(std::is_base_of_v<C, T> && sizeof...(A) <= 1)
   TypeBuilder& Method(std::string name, R (C::*fn)(A...)) {
     MethodInfo m;
     m.name = name;
     m.arity = sizeof...(A);
-    if constexpr (sizeof...(A) == 1) m.paramType = ArgTypeName<std::decay_t<A>...>();
+    if constexpr (sizeof...(A) == 1) DescribeParameter<std::decay_t<A>...>(m);
     m.call = [fn, name](Component& c, const std::any& arg) {
       auto& self = static_cast<C&>(static_cast<T&>(c));
       if constexpr (sizeof...(A) == 0) {
@@ -180,6 +195,12 @@ class TypeBuilder {
   }
 
  private:
+  template <class P>
+  static void DescribeParameter(MethodInfo& m) {
+    m.paramType = ArgTypeName<P>();
+    if constexpr ((std::is_arithmetic_v<P> || std::is_enum_v<P>) && !std::is_same_v<P, bool>)
+      m.numberProblem = &detail::ArgNumberProblem<P>;
+  }
   TypeInfo& info_;
 };
 
@@ -244,8 +265,8 @@ struct Codec<T> {
   static constexpr const char* Name() { return "record"; }
 };
 
-// Typed access to a field by its described name ("hMove"); null when the
-// component has no such field or it has another type.
+// Typed access to a field by its described name ("hMove"), scene data or
+// code field; null when the component has no such field or it has another type.
 template <class F>
 F* FieldByName(Component& c, std::string_view name) {
   const FieldInfo* f = c.Type().FindField(name);

@@ -100,6 +100,9 @@ class World {
   std::vector<GameObject*> BuildObjects(const Value& doc, const std::string& fileLabel);
   // The root of template `name` (content/templates/name.json), loaded once; null (logged) when it cannot be.
   GameObject* LoadTemplate(std::string_view name);
+  // The same, throwing SceneError naming the fault instead (a cycle of
+  // templates that include each other names the chain).
+  GameObject* LoadTemplateOrThrow(std::string_view name);
 
   // ---- Lookups over the loaded scenes (active scene first, then the persistent one) ----
   void ForEachObject(const std::function<bool(GameObject*)>& visit, bool includeInactive) const;

@@ -104,6 +104,7 @@ struct World::Impl {
 
   Scene templates;  // inert template roots, never woken
   std::unordered_map<std::string, GameObject*> templateByName;
+  std::vector<std::string> templatesLoading;  // the chain being read, outermost first
 };
 
 // Frame steps implemented next to the state they work on.

@@ -21,10 +21,14 @@ bool SafeName(std::string_view name) {
   });
 }
 
+// Deeper than any content needs; a longer chain is a mistake in the files.
+constexpr size_t kMaxTemplateNesting = 32;
+
 // Reads and parses a content file; throws SceneError naming the file and place.
 Value ReadDocument(const std::string& path) {
-  auto text = ReadFile(path);
-  if (!text) throw SceneError(path + ": cannot be read");
+  std::string why;
+  auto text = ReadFile(path, &why);
+  if (!text) throw SceneError(path + ": cannot be read (" + why + ")");
   try {
     return ParseJson(*text);
   } catch (const JsonError& e) {
@@ -203,36 +207,49 @@ std::vector<GameObject*> World::BuildObjects(const Value& doc, const std::string
 }
 
 GameObject* World::LoadTemplate(std::string_view name) {
+  try {
+    return LoadTemplateOrThrow(name);
+  } catch (const SceneError& e) {
+    Log::Error(std::string("cannot load template '") + std::string(name) + "': " + e.what());
+    return nullptr;
+  }
+}
+
+GameObject* World::LoadTemplateOrThrow(std::string_view name) {
   auto& cache = impl_->templateByName;
   auto it = cache.find(std::string(name));
   if (it != cache.end()) {
     if (it->second) return it->second;
     cache.erase(it);
   }
-  if (!SafeName(name)) {
-    Log::Error("not a valid template name: '" + std::string(name) + "'");
-    return nullptr;
+  if (!SafeName(name)) throw SceneError("not a valid template name: '" + std::string(name) + "'");
+  // A template that includes itself, directly or through others, would be read forever.
+  std::vector<std::string>& loading = impl_->templatesLoading;
+  if (auto first = std::find(loading.begin(), loading.end(), name); first != loading.end()) {
+    std::string chain;
+    for (auto n = first; n != loading.end(); ++n) chain += *n + " -> ";
+    throw SceneError("template cycle: " + chain + std::string(name));
+  }
+  if (loading.size() >= kMaxTemplateNesting) {
+    throw SceneError("templates nested more than " + std::to_string(kMaxTemplateNesting) + " deep (" + loading.front() +
+                     " -> ... -> " + std::string(name) + ")");
   }
   const std::string path = ContentFolder::File("templates/" + std::string(name) + ".json");
+  Value doc = ReadDocument(path);
+  SceneReader reader(*this, path, &impl_->templates, nullptr, true);
+  loading.emplace_back(name);
+  GameObject* root = nullptr;
   try {
-    Value doc = ReadDocument(path);
-    SceneReader reader(*this, path, &impl_->templates, nullptr, true);
-    cache[std::string(name)] = nullptr;  // a template that names itself finds no root yet
-    GameObject* root = nullptr;
-    try {
-      root = reader.ReadObject(doc);
-      reader.ResolveReferences();
-    } catch (...) {
-      reader.Discard();
-      throw;
-    }
-    cache[std::string(name)] = root;
-    return root;
-  } catch (const SceneError& e) {
-    cache.erase(std::string(name));
-    Log::Error(std::string("cannot load template '") + std::string(name) + "': " + e.what());
-    return nullptr;
+    root = reader.ReadObject(doc);
+    reader.ResolveReferences();
+  } catch (...) {
+    loading.pop_back();
+    reader.Discard();
+    throw;
   }
+  loading.pop_back();
+  cache[std::string(name)] = root;
+  return root;
 }
 
 GameObject* World::CopyInert(const GameObject* original, Transform* parent) {

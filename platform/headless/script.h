@@ -6,7 +6,10 @@
 //   frames 10                         run this many frames
 //   press Jump                        an input name or key, down this frame, up the next
 //   hold Vertical 1                   hold an axis (value) or button until released
+//   hold "Mouse X" -0.5               a name with blanks goes in double quotes
 //   release Vertical
+//   touch Space                       hold an on-screen (touch) button only: no keyboard key sees it
+//   untouch Space                     let it go
 //   click CanvasMenu.PoliceMode       the first active, interactable button bound to this method
 //   click LevelSelection.PressLevel 3 ... bound to this method with this argument
 //   click MainMenu/Canvas/BtnPlay     a button by its object path
@@ -18,6 +21,8 @@
 //   move Player 10 0 5                place an object (a development aid)
 //   pause                             the app goes to the background (focus lost, then paused)
 //   resume                            ... and comes back (resumed, then focused)
+//   call AdmobManager.Reward          a method by name on the first enabled component of that type (a
+//                                     development aid: what an SDK would call, such as a rewarded ad's pay-out)
 //   print scene                       prints: scene = MainMenu
 //   print gui                         what the last frame's OnGUI drew: gui = texture crosshair (928, 508, 64, 64)
 //   print exists Traffic              prints: exists Traffic = false (once it is destroyed)
@@ -36,9 +41,11 @@
 //
 // Objects are named by their path from a root object ("Canvas/Dialog"),
 // inactive ones included, or by the name of an active object.
+#include <cstddef>
 #include <functional>
 #include <iosfwd>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -65,9 +72,16 @@ class ScriptError : public std::runtime_error {
 
 // Throws ScriptError naming the line of the first malformed step.
 Script ParseScript(const std::string& text, const std::string& fileLabel);
+// Reads and parses a script file: a regular text file (no NUL bytes) of at
+// most kMaxScriptBytes, a leading UTF-8 byte-order mark allowed. Throws
+// ScriptError naming the file and what is wrong.
+inline constexpr size_t kMaxScriptBytes = size_t{1} << 20;
+Script ReadScriptFile(const std::string& path);
 
 // Runs the steps against the world. Output lines ("name = value" and
 // "error: ...") go to `out`. Returns the number of steps that could not be done.
+// Steps that feed an input by a name that is no key and that the game has
+// not declared (InputNames) are warned about before the first step runs.
 class ScriptRunner {
  public:
   ScriptRunner(std::ostream& out, double frameSeconds);
@@ -78,14 +92,24 @@ class ScriptRunner {
   void KeepLogFor(const Script& script);
   int Run(const Script& script);
   bool QuitRequested() const { return quit_; }
+  // The step that `stopRequested` cut short or kept from running; null when
+  // the script ran to its end (or to a quit).
+  const ScriptStep* StoppedAt() const { return stoppedAt_ ? &*stoppedAt_ : nullptr; }
   // Runs one frame (the runner's clock); the executable replaces it for real-time pacing.
   std::function<void()> stepFrame;
+  // Asked before every step and every frame: true (a limit reached, a
+  // signal) ends the run there, and the rest of the script is not run.
+  std::function<bool()> stopRequested;
 
  private:
   bool Do(const ScriptStep& step, std::string& error);
+  bool Stopping();
+  void RunFrames(long long count);
   std::ostream& out_;
   double frameSeconds_;
   bool quit_ = false;
+  bool cut_ = false;
+  std::optional<ScriptStep> stoppedAt_;
   std::unique_ptr<LogCapture> log_;  // the lines since the last "expect log"
 };
 

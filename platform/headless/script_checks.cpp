@@ -1,6 +1,8 @@
 #include "platform/headless/script_checks.h"
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
 #include "platform/core/json.h"
 #include "platform/core/log.h"
 #include "platform/core/math.h"
@@ -21,6 +23,7 @@ namespace {
 constexpr double kDefaultTolerance = 0.01;
 
 bool IsNumber(const std::string& word) { return script_numbers::Number(word).has_value(); }
+
 
 std::string Join(const std::vector<std::string>& words, size_t from) {
   std::string out;
@@ -75,6 +78,13 @@ bool Same(const std::string& kind, const std::string& got, const std::string& wa
   if (kind != "field") return false;
   const auto a = script_numbers::Number(got), b = script_numbers::Number(wanted);
   return a && b && *a == *b;
+}
+
+// A field expected as "VALUE within TOLERANCE": the tolerance, else none.
+std::optional<double> Tolerance(const std::vector<std::string>& a) {
+  const size_t n = a.size();
+  if (a[0] != "field" || n != 6 || a[4] != "within" || !IsNumber(a[3])) return std::nullopt;
+  return script_numbers::Number(a[5]);
 }
 
 const TypeInfo* ComponentType(const std::string& name, std::string& error) {
@@ -232,13 +242,20 @@ std::string Problem(const ScriptStep& s) {
   if (kind == "position") {
     if (!expect) return n == 2 ? "" : usage("OBJECT", "");
     if (n != 5 && n != 6) return usage("", "OBJECT X Y Z [TOLERANCE]");
-    if (!IsNumber(a[2]) || !IsNumber(a[3]) || !IsNumber(a[4])) return "the position must be three numbers";
+    // Read into floats: a number no float holds is refused here, not cast.
+    std::string why;
+    for (size_t i = 2; i < 5; ++i) {
+      if (!script_numbers::Float(a[i], &why)) return "the position must be three numbers (" + why + ")";
+    }
     if (n == 6 && script_numbers::Number(a[5]).value_or(-1) < 0) return "the tolerance must be a number, 0 or more";
     return "";
   }
   if (kind == "distance" && !expect) return n == 3 ? "" : usage("OBJECT OTHER", "");
   if (kind == "field") {
-    if (expect ? n < 4 : n != 3) return usage("OBJECT Type.field", "OBJECT Type.field VALUE");
+    if (expect ? n < 4 : n != 3) return usage("OBJECT Type.field", "OBJECT Type.field VALUE [within TOLERANCE]");
+    if (expect && n == 6 && a[4] == "within" && IsNumber(a[3]) && Tolerance(a).value_or(-1) < 0) {
+      return "the tolerance must be a number, 0 or more";
+    }
     return IsFieldName(a[2]) ? "" : "name the field as Type.field";
   }
   if (kind == "count") {
@@ -291,7 +308,12 @@ bool Expect(const ScriptStep& s, LogCapture* log, std::string& error) {
   std::string value;
   if (!Read(a, value, error)) return false;
   const std::string wanted = Join(a, 1 + TargetWords(a));
-  if (Same(a[0], value, wanted)) return true;
+  if (const std::optional<double> tolerance = Tolerance(a)) {
+    const std::optional<double> got = script_numbers::Number(value);
+    if (got && std::fabs(*got - *script_numbers::Number(a[3])) <= *tolerance) return true;
+  } else if (Same(a[0], value, wanted)) {
+    return true;
+  }
   error = "got '" + value + "', wanted '" + wanted + "'";
   return false;
 }

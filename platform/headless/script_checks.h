@@ -9,7 +9,8 @@
 //   pref KEY                       a stored preference, "(none)" when absent
 //   position OBJECT                its world position; expected as X Y Z [TOLERANCE] (0.01)
 //   distance OBJECT OTHER          between their positions (print only)
-//   field OBJECT Type.field        a described field read by name, or "enabled"
+//   field OBJECT Type.field        a described field read by name, or "enabled"; a number
+//                                  may be expected as VALUE within TOLERANCE
 //   count Type                     active and enabled components of that type in the loaded scenes
 //   count tag TAG                  active objects with that tag
 //   gui                            what the last frame's immediate-mode pass drew (the rest of the line)

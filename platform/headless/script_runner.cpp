@@ -1,5 +1,7 @@
+#include <algorithm>
 #include <cmath>
 #include <ostream>
+#include <variant>
 #include "platform/core/log.h"
 #include "platform/core/math.h"
 #include "platform/device/application.h"
@@ -13,6 +15,8 @@
 #include "platform/headless/script_lookup.h"
 #include "platform/headless/script_numbers.h"
 #include "platform/input/input_feed.h"
+#include "platform/input/input_names.h"
+#include "platform/input/touch_input.h"
 #include "platform/prefs/player_prefs.h"
 #include "platform/sdk/ad_record.h"
 #include "platform/ui/button.h"
@@ -34,6 +38,67 @@ bool ArgMatches(const Value& bound, const std::string& wanted) {
   return false;
 }
 
+// "call Type.Method [ARG]": the method, by name, of the first enabled
+// component of that type on an active object.
+bool CallByName(const std::vector<std::string>& a, std::string& error) {
+  const size_t dot = a[0].find('.');
+  const std::string typeName = a[0].substr(0, dot), methodName = a[0].substr(dot + 1);
+  const TypeInfo* type = TypeRegistry::Get().Find(typeName);
+  if (!type) {
+    error = "no component type '" + typeName + "'";
+    return false;
+  }
+  const MethodInfo* method = type->FindMethod(methodName);
+  if (!method) {
+    error = typeName + " has no method '" + methodName + "' callable by name";
+    return false;
+  }
+  if (method->arity != static_cast<int>(a.size()) - 1) {
+    error = method->arity ? "the method takes an argument" : "the method takes no argument";
+    return false;
+  }
+  Component* target = nullptr;
+  World::Get().ForEachObject(
+      [&](GameObject* go) {
+        Component* c = go->GetComponent(*type);
+        if (c && c->enabled()) target = c;
+        return target == nullptr;
+      },
+      false);
+  if (!target) {
+    error = "no enabled " + typeName + " on an active object";
+    return false;
+  }
+  std::any arg;
+  if (a.size() > 1) {
+    const std::optional<double> number = script_numbers::Number(a[1]);
+    if (number) arg = *number;
+    else arg = a[1];
+  }
+  try {
+    method->call(*target, arg);
+  } catch (const std::exception& e) {
+    error = e.what();
+    return false;
+  }
+  return true;
+}
+
+// Inputs are fed by any name, so a slip ("Jmup") would silently do nothing.
+void WarnAboutUnknownInputs(const Script& script) {
+  std::vector<std::string> warned;
+  for (const ScriptStep& step : script.steps) {
+    if (step.verb != "press" && step.verb != "hold" && step.verb != "release" && step.verb != "touch" &&
+        step.verb != "untouch")
+      continue;
+    const std::string& name = step.args[0];
+    if (InputNames::IsKnown(name) || std::find(warned.begin(), warned.end(), name) != warned.end()) continue;
+    warned.push_back(name);
+    Log::Warning("script line " + std::to_string(step.line) + ": " + step.text + ": '" + name +
+                 "' is no key and no input the game reads; fed anyway");
+  }
+}
+
 }  // namespace
 
 ScriptRunner::ScriptRunner(std::ostream& out, double frameSeconds) : out_(out), frameSeconds_(frameSeconds) {
@@ -46,14 +111,32 @@ void ScriptRunner::KeepLogFor(const Script& script) {
   if (!log_ && script_checks::ReadsLog(script)) log_ = std::make_unique<LogCapture>();
 }
 
+bool ScriptRunner::Stopping() {
+  if (!cut_ && stopRequested && stopRequested()) cut_ = true;
+  return cut_;
+}
+
+void ScriptRunner::RunFrames(long long count) {
+  for (long long i = 0; i < count && !Application::QuitRequested() && !Stopping(); ++i) stepFrame();
+}
+
 int ScriptRunner::Run(const Script& script) {
   KeepLogFor(script);
+  WarnAboutUnknownInputs(script);
   int failures = 0;
   for (const ScriptStep& step : script.steps) {
+    if (Stopping()) {
+      stoppedAt_ = step;
+      break;
+    }
     std::string error;
     if (!Do(step, error)) {
       ++failures;
       out_ << "error: line " << step.line << ": " << step.text << ": " << error << std::endl;
+    }
+    if (cut_) {  // a limit or a signal ended the step before it was done
+      stoppedAt_ = step;
+      break;
     }
     if (quit_ || Application::QuitRequested()) break;
   }
@@ -63,14 +146,12 @@ int ScriptRunner::Run(const Script& script) {
 bool ScriptRunner::Do(const ScriptStep& s, std::string& error) {
   const auto& a = s.args;
   if (s.verb == "wait") {
-    const double seconds = NumberArg(a[0]);
-    const long frames = std::lround(seconds / frameSeconds_);
-    for (long i = 0; i < frames && !Application::QuitRequested(); ++i) stepFrame();
+    // At most a million seconds at most a thousand frames a second: the count fits.
+    RunFrames(std::llround(NumberArg(a[0]) / frameSeconds_));
     return true;
   }
   if (s.verb == "frames") {
-    const long long n = *script_numbers::WholeNumber(a[0]);
-    for (long long i = 0; i < n && !Application::QuitRequested(); ++i) stepFrame();
+    RunFrames(*script_numbers::WholeNumber(a[0]));
     return true;
   }
   if (s.verb == "press") {
@@ -93,6 +174,15 @@ bool ScriptRunner::Do(const ScriptStep& s, std::string& error) {
     if (!Application::ReturnFromBackground()) error = "the app is not in the background";
     return error.empty();
   }
+  if (s.verb == "touch") {
+    TouchInput::SetButtonDown(a[0]);
+    return true;
+  }
+  if (s.verb == "untouch") {
+    TouchInput::SetButtonUp(a[0]);
+    return true;
+  }
+  if (s.verb == "call") return CallByName(a, error);
   if (s.verb == "quit") {
     quit_ = true;
     return true;
@@ -106,13 +196,10 @@ bool ScriptRunner::Do(const ScriptStep& s, std::string& error) {
     else if (a[0] == "timescale") Time::SetTimeScale(FloatArg(a[1]));
     else if (a[0] == "clock") World::Get().System<UtcClock>().Set(*UtcClock::ParseIso(a[1]));
     else if (a[0] == "pref") {
-      // A whole number within 32 bits is an int, another number a float, anything else text.
-      const std::string& v = a[2];
-      const std::optional<long long> whole = script_numbers::WholeNumber(v);
-      const std::optional<double> number = script_numbers::Number(v);
-      if (whole && *whole >= INT32_MIN && *whole <= INT32_MAX) PlayerPrefs::SetInt(a[1], static_cast<int32_t>(*whole));
-      else if (number) PlayerPrefs::SetFloat(a[1], static_cast<float>(*number));
-      else PlayerPrefs::SetString(a[1], v);
+      const script_numbers::PrefValue v = *script_numbers::PrefValueOf(a[2]);
+      if (auto* i = std::get_if<int32_t>(&v)) PlayerPrefs::SetInt(a[1], *i);
+      else if (auto* f = std::get_if<float>(&v)) PlayerPrefs::SetFloat(a[1], *f);
+      else PlayerPrefs::SetString(a[1], std::get<std::string>(v));
     }
     return true;
   }

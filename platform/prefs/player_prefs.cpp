@@ -2,10 +2,12 @@
 
 #include <filesystem>
 #include <system_error>
+#include <vector>
 
 #include "platform/core/files.h"
 #include "platform/core/json.h"
 #include "platform/core/log.h"
+#include "platform/core/utf8.h"
 #include "platform/prefs/prefs_format.h"
 
 namespace engine {
@@ -13,6 +15,8 @@ namespace {
 
 // Enough to never loop forever on a folder full of old corrupt copies.
 constexpr int kMaxCorruptCopies = 10000;
+// Far more than any player's progress; a larger file is not read (nor overwritten).
+constexpr size_t kMaxStoreBytes = size_t{64} << 20;
 
 }  // namespace
 
@@ -23,43 +27,75 @@ PreferenceStore::PreferenceStore() = default;
 void PreferenceStore::LoadFromDisk() {
   if (path_.empty()) return;
   std::error_code ec;
-  if (!std::filesystem::exists(path_, ec)) return;  // first run
-  const std::optional<std::string> text = ReadFile(path_);
+  if (!std::filesystem::exists(std::filesystem::symlink_status(path_, ec))) return;  // first run
+  std::string why;
+  const std::optional<std::string> text = ReadFile(path_, &why, kMaxStoreBytes);
   if (!text) {
-    Log::Error("Preferences: cannot read " + path_ + "; starting with an empty store");
+    // It may hold the player's progress: leave it for the player to mend.
+    unreadable_ = why;
+    Log::Error("Preferences: cannot read " + path_ + " (" + why +
+               "); starting with an empty store, and nothing will be saved over that file");
     return;
   }
   std::string reason;
+  std::vector<std::string> dropped;
   EntryMap loaded;
   try {
-    if (DecodePreferences(ParseJson(*text), loaded, reason)) {
-      entries_ = std::move(loaded);
+    if (!DecodePreferences(ParseJson(*text), loaded, reason, dropped)) {
+      MoveCorruptFileAside(reason);
       return;
     }
   } catch (const JsonError& e) {
-    reason = "line " + std::to_string(e.Line()) + ", column " + std::to_string(e.Column()) + ": " + e.what();
+    MoveCorruptFileAside("line " + std::to_string(e.Line()) + ", column " + std::to_string(e.Column()) + ": " +
+                         e.what());
+    return;
   }
-  MoveCorruptFileAside(reason);
+  entries_ = std::move(loaded);
+  if (dropped.empty()) return;
+  // The next save leaves the bad entries out; the file as it was stays aside.
+  dirty_ = true;
+  const std::string aside = AsideName();
+  std::string copyError;
+  const bool copied = !aside.empty() && WriteFileAtomic(aside, *text, &copyError);
+  for (const std::string& entry : dropped) {
+    Log::Warning("Preferences: " + path_ + ": " + entry + "; that entry is dropped" +
+                 (copied ? ", and the file as it was is kept in " + aside : std::string()));
+  }
+  if (!copied) Log::Warning("Preferences: cannot keep a copy of " + path_ + (copyError.empty() ? "" : ": " + copyError));
+}
+
+std::string PreferenceStore::AsideName() const {
+  std::error_code ec;
+  for (int n = 1; n <= kMaxCorruptCopies; ++n) {
+    std::string aside = path_ + ".corrupt-" + std::to_string(n);
+    if (!std::filesystem::exists(std::filesystem::symlink_status(aside, ec))) return aside;
+  }
+  return {};
 }
 
 void PreferenceStore::MoveCorruptFileAside(const std::string& reason) {
   // Keep the bad file for a bug report, and make sure the next Save writes a good one.
   dirty_ = true;
   std::error_code ec;
-  for (int n = 1; n <= kMaxCorruptCopies; ++n) {
-    const std::string aside = path_ + ".corrupt-" + std::to_string(n);
-    if (std::filesystem::exists(std::filesystem::symlink_status(aside, ec))) continue;
+  const std::string aside = AsideName();
+  if (!aside.empty()) {
     std::filesystem::rename(path_, aside, ec);
-    if (ec) break;
-    Log::Error("Preferences: " + path_ + " is corrupt (" + reason + "); moved it to " + aside +
-               " and started with an empty store");
-    return;
+    if (!ec) {
+      Log::Error("Preferences: " + path_ + " is corrupt (" + reason + "); moved it to " + aside +
+                 " and started with an empty store");
+      return;
+    }
   }
   Log::Error("Preferences: " + path_ + " is corrupt (" + reason + ") and could not be moved aside" +
              (ec ? " (" + ec.message() + ")" : std::string()) + "; starting with an empty store");
 }
 
 void PreferenceStore::Put(std::string_view key, Entry value) {
+  if (!IsUtf8(key)) {
+    // JSON keys are UTF-8: such a key could be written but never read back.
+    Log::Error("Preferences: the key \"" + DumpJson(Value(key)).substr(1) + " is not UTF-8 text; nothing stored");
+    return;
+  }
   auto it = entries_.find(key);
   if (it == entries_.end()) {
     entries_.emplace(std::string(key), std::move(value));
@@ -114,6 +150,12 @@ bool PreferenceStore::Save() {
     dirty_ = false;
     return true;
   }
+  if (!unreadable_.empty()) {
+    lastSaveError_ = path_ + " could not be read when the store opened (" + unreadable_ +
+                     "), so it is not overwritten";
+    Log::Error("Preferences: not saving: " + lastSaveError_);
+    return false;
+  }
   const std::filesystem::path parent = std::filesystem::path(path_).parent_path();
   std::error_code ec;
   if (!parent.empty()) std::filesystem::create_directories(parent, ec);
@@ -123,9 +165,11 @@ bool PreferenceStore::Save() {
   } else if (WriteFileAtomic(path_, DumpJson(EncodePreferences(entries_), 2) + "\n", &error)) {
     dirty_ = false;
     ++writes_;
+    lastSaveError_.clear();
     return true;
   }
-  Log::Error("Preferences: cannot save " + path_ + ": " + error);
+  lastSaveError_ = "cannot save " + path_ + ": " + error;
+  Log::Error("Preferences: " + lastSaveError_);
   return false;
 }
 

@@ -19,12 +19,17 @@ class PreferenceStore {
   using Entry = std::variant<int32_t, float, std::string>;
   using EntryMap = std::map<std::string, Entry, std::less<>>;
 
-  // Loads the store at `path`. A missing file gives an empty store; a corrupt
-  // one is renamed aside ("<path>.corrupt-<n>") with a logged error and the
-  // store starts empty.
+  // Loads the store at `path`. A missing file gives an empty store. A file
+  // that is not a store at all is renamed aside ("<path>.corrupt-<n>") with a
+  // logged error and the store starts empty; an entry that cannot be read
+  // costs that entry alone, with a warning naming it and a copy of the file
+  // as it was kept aside the same way. A file that exists but cannot be read
+  // (no permission, a folder, too large) is never overwritten: the store
+  // starts empty, says so, and refuses to save.
   explicit PreferenceStore(std::string path);
   PreferenceStore();  // in memory only; Save() writes nothing
 
+  // Keys are UTF-8 text; a write under any other key is refused (logged).
   void SetInt(std::string_view key, int32_t value);
   void SetFloat(std::string_view key, float value);
   void SetString(std::string_view key, std::string_view value);
@@ -35,8 +40,10 @@ class PreferenceStore {
   bool HasKey(std::string_view key) const;
   void DeleteKey(std::string_view key);
   void DeleteAll();
-  // Writes the store when it changed since the last save. False (logged) on failure.
+  // Writes the store when it changed since the last save. False (logged, and
+  // kept in LastSaveError) on failure.
   bool Save();
+  const std::string& LastSaveError() const { return lastSaveError_; }
 
   const EntryMap& Entries() const { return entries_; }
   const std::string& FilePath() const { return path_; }
@@ -47,8 +54,12 @@ class PreferenceStore {
  private:
   void LoadFromDisk();
   void MoveCorruptFileAside(const std::string& reason);
+  // A free "<path>.corrupt-<n>" name; empty when none is left.
+  std::string AsideName() const;
   void Put(std::string_view key, Entry value);
   std::string path_;
+  std::string unreadable_;  // why the file could not be read at start; it is then never written
+  std::string lastSaveError_;
   EntryMap entries_;
   bool dirty_ = false;
   int writes_ = 0;

@@ -3,6 +3,10 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/core/json.h"
+#include "platform/core/number_fit.h"
+#include "platform/core/utf8.h"
+
 namespace engine {
 namespace {
 
@@ -37,8 +41,37 @@ bool DecodeFloat(const Value& v, float& out) {
   }
   if (!v.IsNumber()) return false;
   const double d = v.AsDouble();
-  if (std::abs(d) > static_cast<double>(std::numeric_limits<float>::max())) return false;
+  if (!FitsIn<float>(d)) return false;
   out = static_cast<float>(d);
+  return true;
+}
+
+std::string Hex(std::string_view bytes) {
+  static constexpr char kDigits[] = "0123456789abcdef";
+  std::string out;
+  out.reserve(bytes.size() * 2);
+  for (char ch : bytes) {
+    const unsigned char c = static_cast<unsigned char>(ch);
+    out += kDigits[c >> 4];
+    out += kDigits[c & 0xF];
+  }
+  return out;
+}
+
+bool DecodeHex(const Value& v, std::string& out) {
+  if (!v.IsString() || v.AsString().size() % 2 != 0) return false;
+  auto digit = [](char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    return -1;
+  };
+  const std::string& hex = v.AsString();
+  out.clear();
+  for (size_t i = 0; i < hex.size(); i += 2) {
+    const int high = digit(hex[i]), low = digit(hex[i + 1]);
+    if (high < 0 || low < 0) return false;
+    out += static_cast<char>(high * 16 + low);
+  }
   return true;
 }
 
@@ -60,11 +93,15 @@ bool DecodeEntry(const std::string& key, const Value& v, PreferenceStore::Entry&
   } else if (type == "string") {
     ok = payload.IsString();
     if (ok) out = payload.AsString();
+  } else if (type == "bytes") {
+    std::string bytes;
+    ok = DecodeHex(payload, bytes);
+    if (ok) out = std::move(bytes);
   } else {
     reason = "value \"" + key + "\" has unknown type \"" + type + "\"";
     return false;
   }
-  if (!ok) reason = "value \"" + key + "\" is not a valid " + type;
+  if (!ok) reason = "value \"" + key + "\" is not a valid " + type + " (" + DumpJson(payload) + ")";
   return ok;
 }
 
@@ -76,7 +113,8 @@ Value EncodePreferences(const PreferenceStore::EntryMap& entries) {
     Value typed = Value::MakeObject();
     if (const int32_t* i = std::get_if<int32_t>(&entry)) typed.Set("int", Value(*i));
     else if (const float* f = std::get_if<float>(&entry)) typed.Set("float", EncodeFloat(*f));
-    else typed.Set("string", Value(std::get<std::string>(entry)));
+    else if (const std::string& text = std::get<std::string>(entry); IsUtf8(text)) typed.Set("string", Value(text));
+    else typed.Set("bytes", Value(Hex(text)));
     // The map iterates in key order, so the file comes out sorted.
     values.AsObject().emplace_back(key, std::move(typed));
   }
@@ -86,7 +124,8 @@ Value EncodePreferences(const PreferenceStore::EntryMap& entries) {
   return root;
 }
 
-bool DecodePreferences(const Value& root, PreferenceStore::EntryMap& out, std::string& reason) {
+bool DecodePreferences(const Value& root, PreferenceStore::EntryMap& out, std::string& reason,
+                       std::vector<std::string>& dropped) {
   if (!root.IsObject()) {
     reason = "the file does not hold a JSON object";
     return false;
@@ -103,8 +142,9 @@ bool DecodePreferences(const Value& root, PreferenceStore::EntryMap& out, std::s
   }
   for (const auto& [key, v] : values->AsObject()) {
     PreferenceStore::Entry entry;
-    if (!DecodeEntry(key, v, entry, reason)) return false;
-    out.insert_or_assign(key, std::move(entry));
+    std::string why;
+    if (DecodeEntry(key, v, entry, why)) out.insert_or_assign(key, std::move(entry));
+    else dropped.push_back(std::move(why));
   }
   return true;
 }

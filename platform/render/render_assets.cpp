@@ -6,6 +6,7 @@
 #include "platform/core/files.h"
 #include "platform/core/json.h"
 #include "platform/core/log.h"
+#include "platform/core/number_fit.h"
 
 namespace engine {
 
@@ -25,7 +26,7 @@ bool ReadColor(const Value& v, Color& out) {
   if (!v.IsArray() || v.Size() < 3 || v.Size() > 4) return false;
   float parts[4] = {1, 1, 1, 1};
   for (size_t i = 0; i < v.Size(); ++i) {
-    if (!v[i].IsNumber() || !std::isfinite(v[i].AsDouble())) return false;
+    if (!v[i].IsNumber() || !FitsIn<float>(v[i].AsDouble())) return false;
     parts[i] = static_cast<float>(v[i].AsDouble());
   }
   out = Color(parts[0], parts[1], parts[2], parts[3]);
@@ -93,7 +94,7 @@ void RenderAssets::ReadMaterials(const Value& materials) {
       continue;
     }
     if (color && !ReadColor(*color, e.color)) {
-      bad("the colour is [r, g, b] or [r, g, b, a] in finite numbers");
+      bad("the colour is [r, g, b] or [r, g, b, a] in numbers a float holds");
       continue;
     }
     if (texture && !texture->IsString()) {

@@ -1,5 +1,6 @@
 #include "platform/ui/button.h"
 
+#include "platform/core/json.h"
 #include "platform/core/log.h"
 #include "platform/engine/object_path.h"
 #include "platform/engine/world.h"
@@ -27,8 +28,12 @@ std::string ArgumentProblem(const ButtonBinding& b, const MethodInfo& m) {
   }
   if (b.object.IsSet()) return "method '" + b.method + "' takes " + std::string(want) + ", not an object";
   if (a.IsNull()) return {};
-  const bool fits = (want == "string" && a.IsString()) || (want == "bool" && a.IsBool()) ||
-                    ((want == "int" || want == "float") && a.IsNumber());
+  if (a.IsNumber() && m.numberProblem) {
+    const std::string problem = m.numberProblem(a.AsDouble());
+    if (problem.empty()) return {};
+    return "method '" + b.method + "' takes " + std::string(want) + ", and " + DumpJson(a) + " is " + problem;
+  }
+  const bool fits = (want == "string" && a.IsString()) || (want == "bool" && a.IsBool());
   if (fits) return {};
   return "method '" + b.method + "' takes " + std::string(want) + ", not " + Value::KindName(a.GetKind());
 }

@@ -157,11 +157,20 @@ TEST_F(CharacterShopTest, CoinGrantsAddToTheStoredBalanceAndSaturate) {
 TEST_F(CharacterShopTest, FreeCoinsStartARewardedAdAndTheShopRewardStartsTheLoader) {
   OpenShop();
   Click("character", "GetFreeCoins");
-  EXPECT_EQ(AdmobManager::Instance->Option, 2);
+  AdmobManager* ads = AdmobManager::Instance.get();
+  EXPECT_EQ(ads->Option, 2);
   Seconds(0.1);
   EXPECT_TRUE(Sent("rewarded_gameplay"));
   EXPECT_EQ(GetInt("Coins"), 0);  // no ad, no coins
-  character::Instance->Reward();
+  // The ad pays out, twice: the option is not used up.
+  ads->Reward();
+  ads->Reward();
+  EXPECT_EQ(GetInt("Coins"), 1000);
+  EXPECT_EQ(CoinsShown(), "1000");
+  EXPECT_TRUE(Sent("rewarded_reward"));
+  EXPECT_FALSE(Shown("Canvas/Loading"));
+  ads->Option = 3;
+  ads->Reward();
   EXPECT_TRUE(Shown("Canvas/Loading"));
 }
 

@@ -17,7 +17,7 @@ TEST(ScriptChecksRunsTest, ALoaderLeftWithItsLoadHeldDoesNotKeepTheLevelFromLoad
   engine::AnalyticsSdk::SetEventsFileEnabled(true);
   const game_tests::ScriptRun run("leave_a_loader_run.txt");
   EXPECT_EQ(run.ExitCode(), 0) << run.Output();
-  EXPECT_EQ(run.Output(), "distance Player Levels/Level1/GoalPoint = 30.413803\n");
+  EXPECT_EQ(run.Output(), "distance Player Levels/Level1/GoalPoint = 30.413813\n");
   // The events carry the clock the run set, on the run's own clock.
   const auto text = engine::ReadFile(run.Data().File("analytics_events.jsonl"));
   ASSERT_TRUE(text);

@@ -5,8 +5,11 @@
 // ad network.
 #include <sstream>
 #include <string>
+#include <vector>
 #include "app/run_session.h"
 #include "platform/core/files.h"
+#include "platform/core/json.h"
+#include "platform/core/line_file.h"
 #include "platform/core/log.h"
 #include "platform/prefs/player_prefs.h"
 #include "tests/platform/temp_folder.h"
@@ -41,6 +44,15 @@ class ScriptRun {
   const std::string& Output() const { return output_; }
   // The data folder the run wrote its store and events into.
   const engine::testing_support::TempFolder& Data() const { return data_; }
+  // The names of the analytics events the run wrote to its events file, in order.
+  std::vector<std::string> EventNames() const {
+    std::vector<std::string> names;
+    const auto lines = engine::ReadWholeLines(data_.File("analytics_events.jsonl"));
+    for (const std::string& line : lines.value_or(std::vector<std::string>{})) {
+      names.push_back(engine::ParseJson(line).Find("name")->AsString());
+    }
+    return names;
+  }
 
  private:
   engine::LogLevel stderrLevel_;

@@ -3,7 +3,6 @@
 // the runs did.
 #include <gtest/gtest.h>
 #include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 #include "platform/analytics_sdk/analytics_sdk.h"
@@ -13,17 +12,6 @@
 #include "tests/game/script_run.h"
 
 namespace {
-
-std::vector<std::string> EventNames(const std::string& path) {
-  std::vector<std::string> names;
-  const auto text = engine::ReadFile(path);
-  if (!text) return names;
-  std::istringstream lines(*text);
-  for (std::string line; std::getline(lines, line);) {
-    if (!line.empty()) names.push_back(engine::ParseJson(line).Find("name")->AsString());
-  }
-  return names;
-}
 
 TEST(ScriptedRunsTest, BothFrontEndRunsPassAndLeaveTheirProgressAndEvents) {
   struct Case {
@@ -51,7 +39,7 @@ TEST(ScriptedRunsTest, BothFrontEndRunsPassAndLeaveTheirProgressAndEvents) {
     SCOPED_TRACE(c.script);
     const game_tests::ScriptRun run(c.script);
     EXPECT_EQ(run.ExitCode(), 0) << run.Output();
-    EXPECT_EQ(EventNames(run.Data().File("analytics_events.jsonl")), c.events);
+    EXPECT_EQ(run.EventNames(), c.events);
     engine::PreferenceStore stored(run.Data().File("prefs.json"));
     for (const auto& [key, value] : c.stored) {
       EXPECT_TRUE(stored.HasKey(key)) << key;

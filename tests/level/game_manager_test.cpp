@@ -1,5 +1,6 @@
 // The gameplay manager on the real scene: the start, the briefing, pause and
 // settings, start-point moves, the result dialogs and the ways out.
+#include <climits>
 #include <optional>
 #include "level/level_manager.h"
 #include "platform/audio/audio_log.h"
@@ -294,6 +295,26 @@ TEST_F(LevelTest, HornAndSirenPlayOnceOverEachOther) {
   EXPECT_EQ(events[0].kind, "one_shot");
   EXPECT_EQ(events[0].clip, "car_horn");
   EXPECT_EQ(events[1].clip, "police_siren");
+}
+
+TEST_F(LevelTest, TheTimeReadOutsTakeAnyLevelTimeTheSceneGives) {
+  struct Case {
+    float seconds;
+    int minutes, rest;
+  };
+  const Case cases[] = {{125, 2, 5}, {59.9f, 0, 59}, {-30, -1, -30}, {1e30f, INT_MAX, -1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.seconds);
+    PlayLevel(1);
+    Manager()->m_leftTime = {c.seconds};
+    EXPECT_EQ(Manager()->GetLeftMinutes(), c.minutes);
+    if (c.rest >= 0 || c.seconds < 0) {
+      EXPECT_EQ(Manager()->GetLeftSeconds(), c.rest);
+    } else {
+      EXPECT_GE(Manager()->GetLeftSeconds(), 0);  // some second of the minute
+      EXPECT_LT(Manager()->GetLeftSeconds(), 60);
+    }
+  }
 }
 
 }  // namespace

@@ -21,7 +21,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
-#include "tests/support/game_scene_fixture.h"
+#include "tests/support/gameplay_fixture.h"
 
 namespace level_tests {
 
@@ -30,36 +30,8 @@ using engine::Vector3;
 using game::AdmobManager;
 using game::GameManager;
 
-class LevelTest : public testing_support::GameSceneTest {
+class LevelTest : public testing_support::GameplayTest {
  protected:
-  void SetUp() override {
-    GameSceneTest::SetUp();
-    game::RegisterGameTypes();
-    QuickAnalytics();
-  }
-  void TearDown() override {
-    // Nothing in the scene may be broken: no binding that cannot be resolved, no
-    // exception in a callback. Without an ad network the ad manager's loads fail.
-    for (const engine::LogEntry& e : log.Entries()) {
-      if (e.level == engine::LogLevel::Error && e.message.rfind("[ADMOB_DEBUG] ", 0) != 0) ADD_FAILURE() << e.message;
-    }
-    GameSceneTest::TearDown();
-    AdmobManager::initializeOnce = false;
-  }
-
-  // The services that come from the first scene: the analytics service with
-  // interstitials switched on, and the ad manager. Both outlive scene loads.
-  AdmobManager* StartAds() {
-    engine::Value doc = engine::ParseJson(R"({"objects": [
-      {"name": "FirebaseManager", "components": [{"type": "FirebaseManager",
-        "_defaultValues": [{"Key": "AllAds", "Value": "true", "Type": 1}]}]},
-      {"name": "AdmobManager", "components": [{"type": "AdmobManager",
-        "interstitialReferences": [{"interstitialId": "test"}, {"interstitialId": "test"}]}]}]})");
-    world().BuildObjects(doc, "test services");
-    EXPECT_TRUE(engine::AnalyticsSdk::WaitForIdle(std::chrono::seconds(10)));
-    return AdmobManager::Instance.get();
-  }
-
   // Stores `prefs`, loads the gameplay scene and runs its first frame.
   void Play(const std::map<std::string, int>& prefs = {}) {
     Load(prefs);

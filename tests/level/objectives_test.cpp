@@ -3,6 +3,7 @@
 #include "level/level_manager.h"
 #include "level/mission_ai.h"
 #include "onfoot/fly_behaviour.h"
+#include "platform/input/input_feed.h"
 #include "level/game_over.h"
 #include "platform/physics/box_collider.h"
 #include "tests/level/level_fixture.h"
@@ -147,7 +148,9 @@ TEST_F(LevelTest, WhileFlyingNoGoalPickUpOrVehicleCounts) {
       volume->AddComponent<engine::BoxCollider>()->isTrigger = true;
       volume->transform()->SetPosition({-25, 0, -5});
     }
-    At("Player")->GetComponent<game::FlyBehaviour>()->fly = true;
+    engine::InputFeed::Press("Fly");  // as a player takes off
+    Frames(2);
+    ASSERT_TRUE(At("Player")->GetComponent<game::FlyBehaviour>()->fly);
     MoveTo(c.trigger);
     EXPECT_FALSE(Completed());
     EXPECT_NE(world().FindByPath(c.trigger), nullptr);

@@ -19,8 +19,8 @@ namespace animator_test {
 using namespace engine;
 
 // Locomotion moves the hero forward at a speed set by "Speed" and walks its
-// feet; "CoverSlide" moves it sideways by "H"; "Fly" and the others leave
-// the body alone.
+// feet; "CoverSlide" moves it sideways by "H"; "Hover" carries it forward
+// and up, holding its height; "Fly" and the others leave the body alone.
 inline constexpr const char* kHeroController = R"({
   "parameters": [
     {"name": "Speed", "type": "float"}, {"name": "H", "type": "float"},
@@ -44,7 +44,9 @@ inline constexpr const char* kHeroController = R"({
         "transitions": [{"to": "Locomotion", "conditions": [{"parameter": "Fly", "mode": "false"}]}]},
        {"name": "CoverSlide", "loop": true,
         "rootMotion": [{"parameter": "H", "direction": [1, 0, 0], "speeds": [[-1, -1.5], [1, 1.5]]}]},
-       {"name": "JumpOverCover", "length": 1}
+       {"name": "JumpOverCover", "length": 1},
+       {"name": "Hover", "loop": true, "airborne": true,
+        "rootMotion": [{"direction": [0, 0.5, 1], "speed": 2}]}
      ],
      "anyState": [
        {"to": "Fire", "conditions": [{"parameter": "Shoot", "mode": "trigger"}]},

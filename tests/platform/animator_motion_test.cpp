@@ -109,6 +109,34 @@ TEST_F(MotionTest, ABodyIsDrivenThroughItsVelocityUnlessAComponentHandlesTheMove
   EXPECT_EQ(walker->GetCurrentAnimatorStateInfo(0).normalizedTime, time);
 }
 
+TEST_F(MotionTest, AnAirborneStateDrivesABodysHeightTooWhereAGroundStateLeavesItToGravity) {
+  struct Case {
+    const char* state;
+    Vector3 velocity;  // world velocity after one frame
+    float rise;        // height gained over the next second
+  };
+  // Turned a quarter right, so the character's forward is the world's +x.
+  const Case cases[] = {{"Locomotion", {3, 4, 0}, 4}, {"Hover", {2, 1, 0}, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.state);
+    Animator* a = Hero();
+    a->transform()->SetRotation(Quaternion::Euler(0, 90, 0));
+    auto* body = a->gameObject()->AddComponent<Rigidbody>();
+    body->useGravity = false;
+    a->SetFloat("Speed", 1);
+    a->Play(c.state);
+    body->SetVelocity({0, 4, 0});
+    Frames(2);  // one fixed step, then the animation step
+    EXPECT_NEAR(body->velocity().x, c.velocity.x, 1e-4);
+    EXPECT_NEAR(body->velocity().y, c.velocity.y, 1e-4);
+    EXPECT_NEAR(body->velocity().z, c.velocity.z, 1e-4);
+    const float height = a->transform()->position().y;
+    Frames(60);
+    EXPECT_NEAR(a->transform()->position().y - height, c.rise, 0.02);
+    World::Get().DestroyImmediate(a->gameObject());
+  }
+}
+
 TEST_F(MotionTest, TransitionsBlendTheSpeedsOfTheirTwoStates) {
   Animator* a = Hero();
   a->SetFloat("Speed", 2);  // 6 units a second

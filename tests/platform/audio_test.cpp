@@ -108,10 +108,12 @@ TEST_F(AudioTest, PlayOnAwakePlaysOnEnableAndADisabledSourcePlaysNothing) {
 }
 
 TEST_F(AudioTest, ABrokenClipListIsReportedAndClipsLastOneSecond) {
-  WriteClips(R"({"clips": {"music": "long", "horn": 0.5}})");
+  WriteClips(R"({"clips": {"music": "long", "horn": 0.5, "drone": 1e300}})");
   EXPECT_EQ(ClipLengths::Of(AudioClip("music")), ClipLengths::kDefaultSeconds);
+  EXPECT_EQ(ClipLengths::Of(AudioClip("drone")), ClipLengths::kDefaultSeconds);  // no float holds it
   EXPECT_EQ(ClipLengths::Of(AudioClip("horn")), 0.5f);
   EXPECT_TRUE(log.Contains(LogLevel::Error, "clip 'music' needs a length"));
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "clip 'drone' needs a length"));
   WriteClips("{not json");
   EXPECT_EQ(ClipLengths::Of(AudioClip("horn")), ClipLengths::kDefaultSeconds);
   EXPECT_TRUE(log.Contains(LogLevel::Error, "audio.json:1:"));

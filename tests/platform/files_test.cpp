@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <optional>
 
@@ -69,6 +71,56 @@ TEST(ReadFileTest, MissingOrUnreadablePathsGiveNothing) {
   EXPECT_FALSE(FileExists(folder.Path()));
   ASSERT_TRUE(WriteFileAtomic(folder.File("yes"), "1"));
   EXPECT_TRUE(FileExists(folder.File("yes")));
+}
+
+TEST(ReadFileTest, OnlyRegularFilesWithinTheLimitAreReadAndNothingIsWaitedOn) {
+  TempFolder folder;
+  ASSERT_EQ(::mkfifo(folder.File("pipe").c_str(), 0600), 0);  // no writer: a blocking read would wait forever
+  ASSERT_TRUE(WriteFileAtomic(folder.File("five"), "12345"));
+  const struct {
+    std::string path;
+    size_t limit;
+    const char* why;
+  } cases[] = {
+      {folder.File("nope"), kMaxFileBytes, "No such file or directory"},
+      {folder.Path(), kMaxFileBytes, "it is a folder"},
+      {folder.File("pipe"), kMaxFileBytes, "it is not a regular file"},
+      {"/dev/zero", kMaxFileBytes, "it is not a regular file"},
+      {folder.File("five"), 4, "it is larger than 4 bytes"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.path);
+    std::string why;
+    EXPECT_EQ(ReadFile(c.path, &why, c.limit), std::nullopt);
+    EXPECT_EQ(why, c.why);
+  }
+  EXPECT_EQ(ReadFile(folder.File("five"), nullptr, 5), std::optional<std::string>("12345"));
+}
+
+TEST(StaleTemporaryFilesTest, WhatAKilledWriteLeftIsRemovedAndALiveWritersIsKept) {
+  // A process that is gone: a child that has exited and been reaped.
+  const pid_t child = ::fork();
+  if (child == 0) ::_exit(0);
+  ASSERT_GT(child, 0);
+  ASSERT_EQ(::waitpid(child, nullptr, 0), child);
+  const std::string dead = std::to_string(child);
+  const std::string self = std::to_string(::getpid());
+
+  TempFolder folder;
+  const std::vector<std::string> stale = {"prefs.json.tmp-" + dead + "-1", "prefs.json.tmp-" + self + "-7",
+                                          "Rewarded_data.json.tmp-" + dead + "-12"};
+  const std::vector<std::string> kept = {"prefs.json", "prefs.json.tmp-1-1",  // process 1 is alive
+                                         "notes.tmp-x-1", "notes.tmp-" + dead + "-", "prefs.json.corrupt-1"};
+  for (const auto& name : stale) ASSERT_TRUE(WriteFileAtomic(folder.File(name), "half"));
+  for (const auto& name : kept) ASSERT_TRUE(WriteFileAtomic(folder.File(name), "keep"));
+  std::vector<std::string> removed = RemoveStaleTemporaryFiles(folder.Path());
+  std::vector<std::string> expected = stale;
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(removed, expected);
+  std::vector<std::string> left = kept;
+  std::sort(left.begin(), left.end());
+  EXPECT_EQ(folder.List(), left);
+  EXPECT_TRUE(RemoveStaleTemporaryFiles(folder.File("missing")).empty());
 }
 
 // Sets or clears an environment variable for one test and puts it back.

@@ -96,6 +96,32 @@ TEST(JsonTest, StringsEscapeControlCharactersAndPassUtf8Through) {
   EXPECT_EQ(DumpJson(ParseJson(R"({"a\"b\n":1})")), R"({"a\"b\n":1})");
 }
 
+TEST(JsonTest, WhatIsWrittenAlwaysParsesBackEvenFromIllFormedUtf8) {
+  const std::string kReplacement = "\xef\xbf\xbd";
+  const struct {
+    const char* why;
+    std::string raw;
+    std::string read;
+  } cases[] = {
+      {"a Latin-1 byte", "caf\xe9", "caf" + kReplacement},
+      {"a lone continuation byte", "a\x80" "b", "a" + kReplacement + "b"},
+      {"a cut-off character", "\xe2\x82", kReplacement + kReplacement},
+      {"an overlong slash", "\xc0\xaf", kReplacement + kReplacement},
+      {"a surrogate", "\xed\xa0\x80", kReplacement + kReplacement + kReplacement},
+      {"above U+10FFFF", "\xf4\x90\x80\x80", kReplacement + kReplacement + kReplacement + kReplacement},
+      {"well-formed, kept", "\xf4\x8f\xbf\xbf \xef\xbf\xbd \xc2\x80", "\xf4\x8f\xbf\xbf \xef\xbf\xbd \xc2\x80"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.why);
+    Value object = Value::MakeObject();
+    object.Set(c.raw, Value(c.raw));
+    const Value back = ParseJson(DumpJson(object));
+    ASSERT_EQ(back.Size(), 1u);
+    EXPECT_EQ(back.AsObject()[0].first, c.read);
+    EXPECT_EQ(back.AsObject()[0].second.AsString(), c.read);
+  }
+}
+
 TEST(JsonTest, RepeatedKeyReplacesTheEarlierValueInPlace) {
   const Value small = ParseJson(R"({"a":1,"b":2,"a":{"deep":true}})");
   EXPECT_EQ(DumpJson(small), R"({"a":{"deep":true},"b":2})");

@@ -1,5 +1,6 @@
 // Frame order, activation and destruction.
 #include <gtest/gtest.h>
+#include <cmath>
 #include "platform/engine/time.h"
 #include "tests/platform/probe_components.h"
 #include "tests/support/engine_fixture.h"
@@ -205,6 +206,9 @@ TEST_F(LifecycleTest, MessagesReachEveryReceiverAndNeedNone) {
   EXPECT_EQ(Trace(), (std::vector<std::string>{"mid.Add(2)", "top.Add(2)"}));
   mid->SendMessage("Add", std::string("not a number"));
   EXPECT_TRUE(log.Contains(LogLevel::Error, "Add"));
+  for (double wild : {1e300, -3e9, std::nan("")}) mid->SendMessage("Add", wild);
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "method 'Add' takes int, and 1e+300 is out of range"));
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "and nan is not a number"));
   EXPECT_EQ(mid->count, 2);
 }
 

@@ -23,6 +23,7 @@ class Probe : public engine::Component {
     t.Field("count", &Probe::count);
     t.Field("speed", &Probe::speed);
     t.Field("targets", &Probe::targets);
+    t.CodeField("memo", &Probe::memo);
     t.Method("Ping", &Probe::Ping);
     t.Method("Add", &Probe::Add);
     t.Method("Tick", &Probe::Tick);
@@ -35,6 +36,7 @@ class Probe : public engine::Component {
   int count = 0;
   float speed = 1;
   std::vector<engine::Ref<engine::GameObject>> targets;
+  int memo = 0;  // read and written by name in code only
 
   void Ping() { Log("Ping"); }
   void Add(int n) {

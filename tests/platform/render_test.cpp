@@ -161,8 +161,9 @@ TEST_F(RenderTest, BrokenAssetEntriesAreLoggedAndNamesNobodyListsStillWork) {
   }
   EXPECT_TRUE(log.Contains(LogLevel::Error, "material 'Glow': no shader is named 'No/Such'"));
   EXPECT_TRUE(log.Contains(LogLevel::Error, "material 'Smudge': the colour is"));
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "material 'Blinding': the colour is"));  // no float holds 1e300
   EXPECT_TRUE(log.Contains(LogLevel::Error, "material '#7': a material name"));
-  for (const char* name : {"Glow", "Smudge", "Unlisted"}) {
+  for (const char* name : {"Glow", "Smudge", "Blinding", "Unlisted"}) {
     SCOPED_TRACE(name);
     const MaterialPtr m = assets().FindMaterial(name);
     EXPECT_EQ(m->shader().name(), "Standard");

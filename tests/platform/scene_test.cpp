@@ -1,4 +1,5 @@
 // Scene files, templates, copies, scene switches and their errors.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <memory>
 #include "platform/core/json.h"
@@ -118,6 +119,28 @@ TEST_F(SceneTest, ACopyMadeInTheFrameAComponentWasDestroyedPointsEachReferenceAt
   const Value badHandle = ParseJson(R"({"objects": [{"name": "B", "components": [
       {"type": "Probe", "peer": {"$ext": ["x", 1]}, "other": {"$local": 5}}]}]})");
   EXPECT_THROW(world().BuildObjects(badHandle, "bad handle"), SceneError);
+}
+
+TEST_F(SceneTest, ACodeFieldIsReachedByNameButIsNeitherSceneDataNorCopied) {
+  GameObject* original = world().BuildObjects(ParseJson(R"({"objects": [
+    {"name": "Heli", "components": [{"type": "Probe", "count": 2}]}]})"), "code field")[0];
+  auto* probe = original->GetComponent<Probe>();
+  int* memo = FieldByName<int>(*probe, "memo");
+  ASSERT_EQ(memo, &probe->memo);
+  *memo = 7;
+  auto* copy = Instantiate(original)->GetComponent<Probe>();
+  EXPECT_EQ(copy->count, 2);
+  EXPECT_EQ(copy->memo, 0);  // starts afresh
+  try {
+    world().BuildObjects(ParseJson(R"({"objects": [{"name": "Bad", "components": [{"type": "Probe", "memo": 1}]}]})"),
+                         "code field");
+    ADD_FAILURE() << "accepted";
+  } catch (const SceneError& e) {
+    EXPECT_NE(std::string(e.what()).find("components[0](Probe).memo: field 'memo' of Probe is not scene data"),
+              std::string::npos)
+        << e.what();
+  }
+  EXPECT_EQ(world().FindByPath("Bad"), nullptr);
 }
 
 TEST_F(SceneTest, ASceneSwitchHappensAtTheEndOfTheFrameAndEmptiesOldHandles) {
@@ -251,6 +274,98 @@ TEST_F(SceneTest, BrokenScenesAreReportedWithTheirPlaceAndTheCurrentSceneStays) 
   EXPECT_FALSE(op->error().empty());
   Frames(2);
   EXPECT_FALSE(op->isDone());
+}
+
+TEST_F(SceneTest, MalformedValuesAreSceneErrorsNamingTheirPlaceAndLeaveNothingBehind) {
+  struct Case {
+    const char* fields;  // members of a Probe component
+    const char* message;
+  };
+  const Case cases[] = {
+      {R"("count": 1e300)", ".count: expected a whole number, found 1e+300 (out of range"},
+      {R"("count": 2147483648)", ".count: expected a whole number, found 2147483648 (out of range"},
+      {R"("count": -9223372036854775808)", "found -9223372036854775808 (out of range"},
+      {R"("count": 2.5)", ".count: expected a whole number, found 2.5 (not a whole number)"},
+      {R"("speed": 1e39)", ".speed: number 1e+39 is out of a float's range"},
+      {R"("other": {"$local": "x"})", ".other: \"$local\" must be a whole number, 0 or more"},
+      {R"("other": {"$local": -1})", ".other: \"$local\" must be a whole number"},
+      {R"("other": {"$local": 1e300})", ".other: \"$local\" must be a whole number"},
+      {R"("other": {"$local": 99})", ".other: no object {\"$local\":99} in this file"},
+      {R"("other": {"$ext": []})", ".other: \"$ext\" must be two whole numbers"},
+      {R"("other": {"$ext": [1, -1]})", ".other: \"$ext\" must be two whole numbers"},
+      {R"("other": {"$ext": "1 2"})", ".other: \"$ext\" must be two whole numbers"},
+      {R"("other": {"$component": 0})", ".other: a reference object holds either"},
+      {R"("other": {"$local": 0, "$ext": [1, 1]})", ".other: a reference object holds either"},
+      {R"("peer": {"$local": 0, "$component": "first"})", ".peer: \"$component\" must be a whole number"},
+      {R"("other": {"path": "A"})", ".other: unknown key 'path' in a reference"},
+      {R"("targets": [null, {"$local": []}])", ".targets[1]: \"$local\" must be a whole number"},
+      {R"("other": "template:LoopSelf")", "LoopSelf.json: object(LoopSelf)/children[1]: template 'LoopSelf': template cycle"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.fields);
+    const std::string doc =
+        std::string(R"({"objects": [{"name": "A", "components": [{"type": "Probe", )") + c.fields + "}]}]}";
+    try {
+      world().BuildObjects(ParseJson(doc), "inline.json");
+      ADD_FAILURE() << "accepted";
+    } catch (const SceneError& e) {
+      EXPECT_NE(std::string(e.what()).find("inline.json: objects[0](A)/components[0](Probe)"), std::string::npos)
+          << e.what();
+      EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(world().FindByPath("A"), nullptr);
+  }
+  // Outside a component: an object's own fields.
+  const Case objectCases[] = {
+      {R"("layer": 4294967304)", "objects[0](A): unknown layer"},
+      {R"("position": [0, 1e39, 0])", "objects[0](A).position[1]: number 1e+39 is out of a float's range"},
+      {R"("rotation": [0, 0, -1e300])", "objects[0](A).rotation[2]: number -1e+300 is out of a float's range"},
+  };
+  for (const Case& c : objectCases) {
+    SCOPED_TRACE(c.fields);
+    const std::string doc = std::string(R"({"objects": [{"name": "A", )") + c.fields + "}]}";
+    EXPECT_THAT([&] { world().BuildObjects(ParseJson(doc), "inline.json"); },
+                testing::ThrowsMessage<SceneError>(testing::HasSubstr(c.message)));
+  }
+}
+
+TEST_F(SceneTest, TemplatesThatIncludeThemselvesAreRefusedNamingTheChain) {
+  ASSERT_TRUE(world().LoadSceneNow("First"));
+  const std::pair<const char*, const char*> cases[] = {
+      {"LoopSelf", "children[1]: template 'LoopSelf': template cycle: LoopSelf -> LoopSelf"},
+      {"LoopA", "template 'LoopA': template cycle: LoopA -> LoopB -> LoopA"},
+      {"LoopRef", "components[0](Probe).other: template cycle: LoopRef -> LoopRef"},
+  };
+  for (const auto& [name, chain] : cases) {
+    SCOPED_TRACE(name);
+    log.Clear();
+    EXPECT_EQ(world().LoadTemplate(name), nullptr);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "cannot load template '" + std::string(name) + "'"));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, chain)) << (log.Messages().empty() ? "" : log.Messages().back());
+    // A scene that places it is refused the same way, and the current one stays.
+    const std::string doc = std::string(R"({"objects": [{"template": ")") + name + R"("}]})";
+    EXPECT_THAT([&] { world().BuildObjects(ParseJson(doc), "placing.json"); },
+                testing::ThrowsMessage<SceneError>(testing::HasSubstr("template cycle")));
+    EXPECT_EQ(world().ActiveScene()->name(), "First");
+    EXPECT_NE(ProbeAt("Manager"), nullptr);
+  }
+  // A template that is fine loads after the refused ones.
+  EXPECT_NE(world().LoadTemplate("Crate"), nullptr);
+}
+
+TEST_F(SceneTest, ObjectsNestedBeyondAnySceneAreRefused) {
+  Value innermost = Value::MakeObject();
+  innermost.Set("name", "Leaf");
+  for (int i = 0; i < 300; ++i) {
+    Value parent = Value::MakeObject();
+    parent.Set("children", Value(ValueArray{std::move(innermost)}));
+    innermost = std::move(parent);
+  }
+  Value doc = Value::MakeObject();
+  doc.Set("objects", Value(ValueArray{std::move(innermost)}));
+  EXPECT_THAT([&] { world().BuildObjects(doc, "deep.json"); },
+              testing::ThrowsMessage<SceneError>(testing::HasSubstr("objects nested more than 256 deep")));
+  EXPECT_TRUE(world().ActiveScene()->Roots().empty());
 }
 
 }  // namespace

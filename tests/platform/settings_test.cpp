@@ -107,10 +107,46 @@ TEST_F(SettingsTest, BoolsAndNumbersParseOrFallBack) {
   EXPECT_DOUBLE_EQ(Settings::GetDouble("n", 0), 2.5);
   Settings::Set("n", "-1e3");
   EXPECT_DOUBLE_EQ(Settings::GetDouble("n", 0), -1000);
-  for (const char* bad : {"", "2.5x", "x", " 2", "+-1"}) {
+  for (const char* bad : {"", "2.5x", "x", " 2", "+-1", "nan", "inf", "-infinity", "1e400"}) {
     Settings::Set("n", bad);
     EXPECT_DOUBLE_EQ(Settings::GetDouble("n", 9), 9) << bad;
   }
+}
+
+TEST_F(SettingsTest, ANumberOutsideItsRangeIsLoggedOnceAndReadsAsTheFallback) {
+  const struct {
+    const char* text;
+    double read;
+  } cases[] = {{"60", 60}, {"1", 1}, {"1000", 1000}, {"0", 30},   {"-5", 30},   {"1000.5", 30},
+               {"nan", 30}, {"inf", 30}, {"1e300", 30}, {"fast", 30}, {"", 30}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    Settings::Set("engine.frame_rate", c.text);
+    LogCapture capture;
+    EXPECT_DOUBLE_EQ(Settings::GetDouble("engine.frame_rate", 30, 1, 1000), c.read);
+    EXPECT_DOUBLE_EQ(Settings::GetDouble("engine.frame_rate", 30, 1, 1000), c.read);
+    const std::string warning = "setting engine.frame_rate is '" + std::string(c.text) +
+                                "'; expected a number from 1 to 1000; using 30";
+    EXPECT_EQ(capture.Count(warning), c.read == 30 ? 1u : 0u);
+  }
+  EXPECT_DOUBLE_EQ(Settings::GetDouble("unset", 7, 1, 2), 7);  // absent: the fallback, quietly
+}
+
+TEST_F(SettingsTest, KeysAreKnownWhenASettingsFileHasThemOrCodeAsksForThem) {
+  ASSERT_TRUE(Settings::LoadFile(Write("settings.json", R"({"engine": {"frame_rate": 60}, "links": {"a": ""}})")));
+  Settings::Set("engine.frame_rat", "30");
+  Settings::Set("sdk.interstitial.fill", "false");
+  EXPECT_TRUE(Settings::IsKnown("engine.frame_rate"));
+  EXPECT_TRUE(Settings::IsKnown("links.a"));
+  EXPECT_FALSE(Settings::IsKnown("engine.frame_rat"));  // set, but no file has it and nothing reads it
+  EXPECT_FALSE(Settings::IsKnown("engine"));
+  EXPECT_FALSE(Settings::IsKnown("sdk.interstitial.fill"));
+  Settings::GetBool("sdk.interstitial.fill", true);  // read (by a stand-in's per-kind lookup, say)
+  Settings::Find("sdk.banner.fill");                 // asked for, though nobody set it
+  EXPECT_TRUE(Settings::IsKnown("sdk.interstitial.fill"));
+  EXPECT_TRUE(Settings::IsKnown("sdk.banner.fill"));
+  Settings::Clear();
+  EXPECT_FALSE(Settings::IsKnown("engine.frame_rate"));
 }
 
 TEST_F(SettingsTest, ReadsFromOtherThreadsWhileTheMainThreadWrites) {

@@ -85,7 +85,10 @@ TEST_F(UiTest, BindingsThatCannotWorkAreReportedWhenTheButtonWakes) {
     {"target": "Receiver", "component": "ClickReceiver", "method": "Add", "arg": "five"},
     {"target": "Receiver", "component": "ClickReceiver", "method": "Pick", "arg": 1},
     {"target": null, "component": "ClickReceiver", "method": "Ping"},
-    {"target": "Receiver", "component": "ClickReceiver", "method": "Add", "arg": 2}
+    {"target": "Receiver", "component": "ClickReceiver", "method": "Add", "arg": 2},
+    {"target": "Receiver", "component": "ClickReceiver", "method": "Add", "arg": 1e300},
+    {"target": "Receiver", "component": "ClickReceiver", "method": "Add", "arg": -2147483649},
+    {"target": "Receiver", "component": "ClickReceiver", "method": "Add", "arg": 2.5}
   ])");
   const char* expected[] = {
       "onClick[0]: ClickReceiver has no method 'Fly'",
@@ -93,9 +96,16 @@ TEST_F(UiTest, BindingsThatCannotWorkAreReportedWhenTheButtonWakes) {
       "onClick[2]: method 'Add' takes int, not string",
       "onClick[3]: method 'Pick' takes an object",
       "onClick[4]: no target object",
+      "onClick[6]: method 'Add' takes int, and 1e+300 is out of range (-2147483648 to 2147483647)",
+      "onClick[7]: method 'Add' takes int, and -2147483649 is out of range",
+      "onClick[8]: method 'Add' takes int, and 2.5 is not a whole number",
   };
   for (const char* e : expected) EXPECT_TRUE(log.Contains(LogLevel::Error, e)) << e;
   EXPECT_FALSE(log.Contains("onClick[5]"));
+  // A number that does not fit is never cast into the call.
+  Button* button = world().FindByPath("Canvas/Panel/Btn")->GetComponent<Button>();
+  button->Click();
+  EXPECT_EQ(receiver->calls, std::vector<std::string>{"Add(2)"});
 }
 
 TEST_F(UiTest, AButtonIsInteractableOnlyWhenItsGroupsAllowIt) {

@@ -1,0 +1,6 @@
+#pragma once
+
+namespace engine {
+// Registers the camera component. Idempotent.
+void RegisterCameraTypes();
+}  // namespace engine
