@@ -10,16 +10,23 @@ namespace game {
 
 void Footsteps::Awake() {
   anim = GetComponent<Animator>();
-  if (Animator* a = anim.get()) {
-    lFoot = a->GetBoneTransform(HumanBodyBones::LeftFoot);
-    rFoot = a->GetBoneTransform(HumanBodyBones::RightFoot);
-  } else {
-    Debug::LogWarning("Footsteps: no animator beside it; no step sounds", this);
-  }
+  if (anim) FindFeet();
+  else Debug::LogWarning("Footsteps: no animator beside it; no step sounds", this);
   groundedBool = Animator::StringToHash("Grounded");
   coverBool = Animator::StringToHash("Cover");
   aimBool = Animator::StringToHash("Aim");
   crouchFloat = Animator::StringToHash("Crouch");
+}
+
+void Footsteps::Start() {
+  if (Animator* a = anim.get()) grounded = a->GetBool(groundedBool);
+}
+
+void Footsteps::FindFeet() {
+  Animator& a = *anim;
+  lFoot = a.GetBoneTransform(HumanBodyBones::LeftFoot);
+  rFoot = a.GetBoneTransform(HumanBodyBones::RightFoot);
+  feetOf_ = a.avatar;
 }
 
 float Footsteps::Threshold() {
@@ -38,6 +45,7 @@ void Footsteps::Update() {
   const float threshold = Threshold();
   if (!grounded || !(a->velocity().Magnitude() > kMinSpeed)) return;
   oldDist = maxDist;
+  if (a->avatar != feetOf_) FindFeet();
   Transform* foot = (step == Foot::LEFT ? lFoot : rFoot).get();
   if (!foot) return;
   dist = foot->position().y - transform()->position().y;

@@ -39,14 +39,20 @@ class Footsteps : public Component {
   float oldDist = 0, maxDist = 0;  // highest foot since the last step, before and after this frame
 
   void Awake() override;
+  // A character put down standing has not landed: its first frame takes "Grounded" as it is.
+  void Start() override;
   void Update() override;
 
  private:
+  // The feet of the avatar the animator wears now: the character applier
+  // may put another one on after this wakes.
+  void FindFeet();
   float Threshold();
   // Plays a step unless the foot was still rising this frame; false then.
   bool TryStep();
   int DrawClip() const;
 
+  Avatar feetOf_;  // the avatar lFoot and rFoot belong to
   bool warnedNoClips_ = false;
 };
 

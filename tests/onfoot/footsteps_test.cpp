@@ -39,14 +39,12 @@ class FootstepsTest : public animator_test::AnimatorTest {
     Write("animators/Glider.json", Controller(false));
     Random::InitState(7);
   }
-  // The walker with step clips "s0".. and its first frame run (a first
-  // grounded frame counts as a landing: its sound is dropped here).
+  // The walker with step clips "s0".., standing, its first frame run.
   Footsteps* Walker(int clips = 4, const char* controller = "Walker") {
     anim = Hero(controller);
     auto* f = anim->gameObject()->AddComponent<Footsteps>();
     for (int i = 0; i < clips; ++i) f->stepClips.emplace_back("s" + std::to_string(i));
     Frames(1);
-    AudioLog::Clear();
     return f;
   }
   static std::vector<std::string> StepClips() {
@@ -61,37 +59,55 @@ class FootstepsTest : public animator_test::AnimatorTest {
     }
     return out;
   }
+  // Walks `frames` frames checking that each footfall (a foot down to the
+  // ground after a swing) is heard once, in the frame after it, where the
+  // walker stood then; the number of footfalls.
+  int WalkCountingFootfalls(int frames) {
+    const HumanBodyBones feet[] = {HumanBodyBones::LeftFoot, HumanBodyBones::RightFoot};
+    bool raised[2] = {false, false};
+    int footfalls = 0;
+    for (int frame = 0; frame < frames; ++frame) {
+      SCOPED_TRACE(testing::Message() << "frame " << frame);
+      const Vector3 at = anim->transform()->position();
+      const size_t before = Steps().size();
+      const int fallen = footfalls;
+      Frames(1);
+      EXPECT_EQ(Steps().size(), static_cast<size_t>(fallen));
+      if (Steps().size() > before) {
+        EXPECT_EQ(Steps().back().position, at);
+        EXPECT_FLOAT_EQ(Steps().back().volume, 0.2f);
+      }
+      for (int i = 0; i < 2; ++i) {
+        const float height = anim->GetBoneTransform(feet[i])->position().y - anim->transform()->position().y;
+        if (height > 0.2f) raised[i] = true;
+        if (raised[i] && height <= kGround) {
+          raised[i] = false;
+          ++footfalls;
+        }
+      }
+      if (Steps().size() != static_cast<size_t>(fallen)) break;  // one report is enough
+    }
+    return footfalls;
+  }
   Animator* anim = nullptr;
 };
 
 TEST_F(FootstepsTest, EachFootfallOfTheWalkCyclePlaysOneStepAtTheWalker) {
   Walker();
   anim->SetFloat("Speed", 3);
-  const HumanBodyBones feet[] = {HumanBodyBones::LeftFoot, HumanBodyBones::RightFoot};
-  bool raised[2] = {false, false};
-  int footfalls = 0;
-  for (int frame = 0; frame < 240; ++frame) {
-    SCOPED_TRACE(testing::Message() << "frame " << frame);
-    const Vector3 at = anim->transform()->position();
-    const size_t before = Steps().size();
-    const int fallen = footfalls;
-    Frames(1);
-    // A foot that comes down in one frame is heard in the next, where the walker stood then.
-    ASSERT_EQ(Steps().size(), static_cast<size_t>(fallen));
-    if (Steps().size() > before) {
-      EXPECT_EQ(Steps().back().position, at);
-      EXPECT_FLOAT_EQ(Steps().back().volume, 0.2f);
-    }
-    for (int i = 0; i < 2; ++i) {
-      const float height = anim->GetBoneTransform(feet[i])->position().y - anim->transform()->position().y;
-      if (height > 0.2f) raised[i] = true;
-      if (raised[i] && height <= kGround) {
-        raised[i] = false;
-        ++footfalls;
-      }
-    }
-  }
-  EXPECT_EQ(footfalls, 15);  // 12 units at 1.6 a cycle, two footfalls a cycle
+  EXPECT_EQ(WalkCountingFootfalls(240), 15);  // 12 units at 1.6 a cycle, two footfalls a cycle
+}
+
+TEST_F(FootstepsTest, TheFeetFollowTheAvatarTheWalkerWearsNow) {
+  Write("avatars/Alt.json", R"({"bones": {"Hips": "Alt/Hips", "LeftFoot": "Alt/Hips/LeftFoot",
+                                          "RightFoot": "Alt/Hips/RightFoot"}})");
+  Walker();
+  Transform* hips = Child(Child(anim->transform(), "Alt", {0, 0, 0}), "Hips", {0, 1, 0});
+  Child(hips, "LeftFoot", {-0.1f, -0.92f, 0});
+  Child(hips, "RightFoot", {0.1f, -0.92f, 0});
+  anim->avatar = Avatar("Alt");  // as the character applier puts the chosen character on
+  anim->SetFloat("Speed", 3);
+  EXPECT_EQ(WalkCountingFootfalls(240), 15);
 }
 
 TEST_F(FootstepsTest, OnlyWalkingFasterThanOnePointSixUnitsASecondSounds) {
@@ -102,6 +118,7 @@ TEST_F(FootstepsTest, OnlyWalkingFasterThanOnePointSixUnitsASecondSounds) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.speed);
     World::Reset();
+    AudioLog::Clear();
     Walker();
     anim->SetFloat("Speed", c.speed);
     Seconds(3);
@@ -112,9 +129,8 @@ TEST_F(FootstepsTest, OnlyWalkingFasterThanOnePointSixUnitsASecondSounds) {
 TEST_F(FootstepsTest, ALandingSoundsOnceAndNothingSoundsInTheAir) {
   anim = Hero("Walker");
   anim->gameObject()->AddComponent<Footsteps>()->stepClips = {AudioClip("s0"), AudioClip("s1"), AudioClip("s2")};
-  Frames(1);
-  EXPECT_EQ(Steps().size(), 1u);  // the first grounded frame is a landing
-  AudioLog::Clear();
+  Seconds(1);
+  EXPECT_TRUE(Steps().empty());  // put down standing: no landing
 
   anim->SetBool("Grounded", false);
   anim->SetFloat("Speed", 3);
@@ -163,20 +179,21 @@ TEST_F(FootstepsTest, AimingCoverAndCrouchingSetHowLowAFootMustBeToStep) {
 TEST_F(FootstepsTest, StepClipsAreDrawnFromAllButTheLastAndNeverTwiceRunning) {
   struct Case {
     int clips;
-    std::vector<std::string> first;  // the first steps after the landing, when they are certain
+    std::vector<std::string> first;  // the first steps, when they are certain
     std::set<std::string> heard;     // every clip heard
   };
   const Case cases[] = {
       {0, {}, {}},
       {1, {"s0", "s0", "s0"}, {"s0"}},
-      // The landing drew s1, as the first draw differs from clip 0.
-      {2, {"s0", "s1", "s0", "s1"}, {"s0", "s1"}},  // too few to leave one out: they alternate
-      {3, {"s0", "s1", "s0", "s1"}, {"s0", "s1"}},
+      // The first draw differs from clip 0, as if it had played last.
+      {2, {"s1", "s0", "s1", "s0"}, {"s0", "s1"}},  // too few to leave one out: they alternate
+      {3, {"s1", "s0", "s1", "s0"}, {"s0", "s1"}},
       {5, {}, {"s0", "s1", "s2", "s3"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.clips << " clips");
     World::Reset();
+    AudioLog::Clear();
     log.Clear();
     Walker(c.clips);
     anim->SetFloat("Speed", 3);
