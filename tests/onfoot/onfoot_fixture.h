@@ -33,6 +33,8 @@ using game::GenericBehaviour;
 using game::MoveBehaviour;
 using game::ThirdPersonOrbitCam;
 
+// The axes that aiming and the shooter read, which every test's controls provide.
+inline constexpr const char* kWeaponAxes = R"("Aim", "Fire1", "Change")";
 inline constexpr double kFrameSeconds = 0.02;  // the physics step, and a frame here
 inline constexpr float kStep = 0.02f;
 
@@ -94,7 +96,8 @@ class OnFootTest : public testing_support::GameSceneTest {
   bool errorsExpected = false;
 
   // Builds the ground, the player at the origin facing +z, its camera and the
-  // touch controls (`axes`: the ones they provide), and runs the first frame.
+  // touch controls (`axes`: the ones they provide, with the aiming and firing
+  // axes always there), and runs the first frame.
   void Build(const std::string& axes = R"("Horizontal", "Vertical", "Mouse X", "Mouse Y", "Analog X", "Analog Y",
                                           "Mouse ScrollWheel")",
              const std::string& extraObjects = "") {
@@ -106,7 +109,7 @@ class OnFootTest : public testing_support::GameSceneTest {
       {"name": "PlayerCamera", "tag": "MainCamera",
        "components": [{"type": "Camera", "fieldOfView": 60}, {"type": "ThirdPersonOrbitCam", "player": "Player"}]},
       {"name": "TouchControls", "components": [{"type": "TouchControls", "axes": [)" +
-                            axes + "]}]}" + extraObjects + "]}";
+                            axes + ", " + kWeaponAxes + "]}]}" + extraObjects + "]}";
     world().BuildObjects(ParseJson(doc), "on-foot test");
     Step();
   }
