@@ -33,6 +33,9 @@ using game::GenericBehaviour;
 using game::MoveBehaviour;
 using game::ThirdPersonOrbitCam;
 
+// The movement and look axes of the gameplay scene's controls.
+inline constexpr const char* kMoveAxes =
+    R"("Horizontal", "Vertical", "Mouse X", "Mouse Y", "Analog X", "Analog Y", "Mouse ScrollWheel")";
 // The axes that aiming and the shooter read, which every test's controls provide.
 inline constexpr const char* kWeaponAxes = R"("Aim", "Fire1", "Change")";
 inline constexpr double kFrameSeconds = 0.02;  // the physics step, and a frame here
@@ -97,15 +100,16 @@ class OnFootTest : public testing_support::GameSceneTest {
 
   // Builds the ground, the player at the origin facing +z, its camera and the
   // touch controls (`axes`: the ones they provide, with the aiming and firing
-  // axes always there), and runs the first frame.
-  void Build(const std::string& axes = R"("Horizontal", "Vertical", "Mouse X", "Mouse Y", "Analog X", "Analog Y",
-                                          "Mouse ScrollWheel")",
-             const std::string& extraObjects = "") {
+  // axes always there), and runs the first frame. `playerComponents` are more
+  // entries for the player's components, each after a comma.
+  void Build(const std::string& axes = kMoveAxes,
+             const std::string& extraObjects = "", const std::string& playerComponents = "") {
     const std::string doc = R"({"objects": [
       {"name": "Ground", "layer": "Ground", "position": [0, -0.5, 0],
        "components": [{"type": "BoxCollider", "size": [400, 1, 400]}]},
       {"template": "Player", "name": "Player",
-       "components": [{"type": "BasicBehaviour", "playerCamera": "PlayerCamera"}, {"type": "VelocityProbe"}]},
+       "components": [{"type": "BasicBehaviour", "playerCamera": "PlayerCamera"}, {"type": "VelocityProbe"})" +
+                            playerComponents + R"(]},
       {"name": "PlayerCamera", "tag": "MainCamera",
        "components": [{"type": "Camera", "fieldOfView": 60}, {"type": "ThirdPersonOrbitCam", "player": "Player"}]},
       {"name": "TouchControls", "components": [{"type": "TouchControls", "axes": [)" +
