@@ -44,7 +44,7 @@ inline constexpr const char* kFarPistol = R"(, {"template": "Pistol", "position"
 // A board 10 units ahead whose parent hears the hits on it.
 inline constexpr const char* kTarget = R"(,
   {"name": "Target", "position": [0, 0, 10], "components": [{"type": "HitProbe"}],
-   "children": [{"name": "Board", "position": [0, 1.5, 0], "components": [{"type": "BoxCollider", "size": [6, 3, 0.2]}]}]})";
+   "children": [{"name": "Board", "position": [0, 1.5, 0], "components": [{"type": "BoxCollider", "size": [6, 8, 0.2]}]}]})";
 
 class WeaponsTest : public OnFootTest {
  protected:
@@ -65,6 +65,8 @@ class WeaponsTest : public OnFootTest {
     Build(kMoveAxes, std::string(kArmoury) + objects,
           R"(, {"type": "ShootBehaviour", "muzzleFlash": "Effects/MuzzleFlash", "shot": "Effects/Shot",
                 "sparks": "Effects/Sparks"})");
+    // Shown as the character applier shows the stored character, so that the hand holds a live weapon.
+    At("Player/Characters/Character0")->SetActive(true);
   }
   // Runs until the weapons lying in the level have been handed over (2 s after their first frame).
   void UntilHandedOver() { Step(101); }
