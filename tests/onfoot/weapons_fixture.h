@@ -23,6 +23,7 @@ using game::AimBehaviour;
 using game::DamageInfo;
 using game::InteractiveWeapon;
 using game::ShootBehaviour;
+using game::WeaponType;
 
 // Hears the hits sent upward from a collider below it.
 class HitProbe : public Component {
