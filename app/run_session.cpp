@@ -86,6 +86,12 @@ int RunSession(const RunOptions& o, std::ostream& out) {
   RunClock::UseWallClock(o.realtime);
   RegisterGameTypes();
   World& world = World::Get();
+  // A run that cannot start still ends its world here, not in static destruction.
+  auto failStart = [](int code) {
+    ShutdownPlatform();
+    World::Reset();
+    return code;
+  };
   // Dates and timestamps run on the run's clock, from the time the run starts.
   world.System<UtcClock>().Set(UtcClock::SystemUnixMilliseconds());
   world.SetAsyncLoadSeconds(Settings::GetDouble("engine.scene_load_seconds", 0.3, 0, 3600));
@@ -93,20 +99,18 @@ int RunSession(const RunOptions& o, std::ostream& out) {
     world.LoadBuildList(ContentFolder::File("build.json"));
   } catch (const std::exception& e) {
     Log::Error(e.what());
-    return kExitFailed;
+    return failStart(kExitFailed);
   }
   if (!o.scene.empty() && world.BuildIndexOf(world.ResolveSceneName(o.scene)) < 0) {
     std::string scenes;
     for (const std::string& name : world.BuildList()) scenes += (scenes.empty() ? "" : ", ") + name;
     Log::Error("no scene '" + o.scene + "' in the build list (" + scenes + ")");
-    ShutdownPlatform();
-    return kExitRefused;
+    return failStart(kExitRefused);
   }
   const std::string first = !o.scene.empty() ? o.scene : world.BuildList().empty() ? "" : world.BuildList().front();
   if (first.empty() || !world.LoadSceneNow(first)) {
     Log::Error("the first scene could not be loaded");
-    ShutdownPlatform();
-    return kExitFailed;
+    return failStart(kExitFailed);
   }
 
   long long frames = 0;

@@ -1,5 +1,7 @@
-// JSON text to Value, through nlohmann's SAX parser so no intermediate DOM
-// is built: scene files are large and loaded often.
+// JSON text to Value. Text goes first the fast way (json_fast.cpp); what
+// that does not take is read again here through nlohmann's SAX parser, which
+// finds the fault and gives its line and column in plain words, or, for the
+// few valid texts the fast way leaves alone, the value.
 #include "platform/core/json.h"
 
 #include <algorithm>
@@ -11,12 +13,13 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/core/json_fast.h"
+
 namespace engine {
 namespace {
 
-// Deeper input would only come from a broken or hostile file, and Value's
-// destructor and the writer recurse per level.
-constexpr size_t kMaxDepth = 512;
+// Deeper input would only come from a broken or hostile file.
+constexpr size_t kMaxDepth = detail::kMaxJsonDepth;
 // Objects with more members than this get a hash index for duplicate keys,
 // so huge objects do not parse in quadratic time.
 constexpr size_t kIndexThreshold = 16;
@@ -272,6 +275,11 @@ class ValueBuilder {
 }  // namespace
 
 Value ParseJson(std::string_view text) {
+  if (std::optional<Value> fast = detail::ParseJsonFast(text)) return std::move(*fast);
+  return detail::ParseJsonCareful(text);
+}
+
+Value detail::ParseJsonCareful(std::string_view text) {
   ValueBuilder builder(text);
   const bool ok = nlohmann::json::sax_parse(text.data(), text.data() + text.size(), &builder);
   if (!ok) builder.Throw();

@@ -48,11 +48,11 @@ struct Vector2 {
   static constexpr Vector2 up() { return {0, 1}; }
   static constexpr Vector2 right() { return {1, 0}; }
 
-  float Magnitude() const;
+  float Magnitude() const { return std::sqrt(SqrMagnitude()); }
   float SqrMagnitude() const { return x * x + y * y; }
   Vector2 Normalized() const;
   static float Dot(Vector2 a, Vector2 b) { return a.x * b.x + a.y * b.y; }
-  static float Distance(Vector2 a, Vector2 b);
+  static float Distance(Vector2 a, Vector2 b) { return (a - b).Magnitude(); }
   static Vector2 Lerp(Vector2 a, Vector2 b, float t);
   static Vector2 MoveTowards(Vector2 current, Vector2 target, float maxDelta);
   static Vector2 ClampMagnitude(Vector2 v, float maxLength);
@@ -85,16 +85,18 @@ struct Vector3 {
   static constexpr Vector3 forward() { return {0, 0, 1}; }
   static constexpr Vector3 back() { return {0, 0, -1}; }
 
-  float Magnitude() const;
+  float Magnitude() const { return std::sqrt(SqrMagnitude()); }
   float SqrMagnitude() const { return x * x + y * y + z * z; }
   Vector3 Normalized() const;  // zero for vectors shorter than 1e-5
   void Normalize() { *this = Normalized(); }
 
   static float Dot(Vector3 a, Vector3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
-  static Vector3 Cross(Vector3 a, Vector3 b);
-  static float Distance(Vector3 a, Vector3 b);
+  static Vector3 Cross(Vector3 a, Vector3 b) {
+    return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
+  }
+  static float Distance(Vector3 a, Vector3 b) { return (a - b).Magnitude(); }
   static Vector3 Lerp(Vector3 a, Vector3 b, float t);  // t clamped
-  static Vector3 LerpUnclamped(Vector3 a, Vector3 b, float t);
+  static Vector3 LerpUnclamped(Vector3 a, Vector3 b, float t) { return a + (b - a) * t; }
   static Vector3 Slerp(Vector3 a, Vector3 b, float t);
   static Vector3 MoveTowards(Vector3 current, Vector3 target, float maxDelta);
   static Vector3 RotateTowards(Vector3 current, Vector3 target, float maxRadiansDelta, float maxMagnitudeDelta);
@@ -206,6 +208,43 @@ struct Rect {
     return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height;
   }
 };
+// The small operations, inline: they sit in every hot loop of the game.
+namespace detail {
+inline constexpr float kNormalizeMin = 1e-5f;  // below this a vector has no usable direction
+inline constexpr float kEqualSqr = 1e-10f;     // squared distance of vectors that compare equal
+}  // namespace detail
+
+inline Vector2 Vector2::Normalized() const {
+  const float m = Magnitude();
+  return m > detail::kNormalizeMin ? *this / m : zero();
+}
+inline bool operator==(Vector2 a, Vector2 b) { return (a - b).SqrMagnitude() < detail::kEqualSqr; }
+
+inline Vector3 Vector3::Normalized() const {
+  const float m = Magnitude();
+  return m > detail::kNormalizeMin ? *this / m : zero();
+}
+inline bool operator==(Vector3 a, Vector3 b) { return (a - b).SqrMagnitude() < detail::kEqualSqr; }
+
+inline Quaternion Quaternion::Normalized() const {
+  // The length in double, so that near-unit quaternions normalise to the same floats every time.
+  const double len = std::sqrt(double(x) * x + double(y) * y + double(z) * z + double(w) * w);
+  if (!(len > 1e-12)) return identity();
+  const double inv = 1.0 / len;
+  return {static_cast<float>(x * inv), static_cast<float>(y * inv), static_cast<float>(z * inv),
+          static_cast<float>(w * inv)};
+}
+inline Quaternion operator*(Quaternion a, Quaternion b) {
+  return {a.w * b.x + a.x * b.w + a.y * b.z - a.z * b.y, a.w * b.y - a.x * b.z + a.y * b.w + a.z * b.x,
+          a.w * b.z + a.x * b.y - a.y * b.x + a.z * b.w, a.w * b.w - a.x * b.x - a.y * b.y - a.z * b.z};
+}
+inline Vector3 operator*(Quaternion q, Vector3 v) {
+  // v + w*t + u x t with t = 2 u x v, u the vector part: no matrix needed.
+  const Vector3 u(q.x, q.y, q.z);
+  const Vector3 t = Vector3::Cross(u, v) * 2.0f;
+  return v + t * q.w + Vector3::Cross(u, t);
+}
+inline bool operator==(Quaternion a, Quaternion b) { return std::fabs(Quaternion::Dot(a, b)) > 1.0f - 1e-6f; }
 
 // Shortest text forms, as written in logs and files: a float prints as the
 // shortest text that reads back to the same float (0.0015f is "0.0015").

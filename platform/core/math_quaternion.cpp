@@ -176,25 +176,4 @@ float Quaternion::Angle(Quaternion a, Quaternion b) {
   return static_cast<float>(2.0 * std::atan2(v, std::fabs(double(r.w))) * kRad2Deg);
 }
 
-Quaternion Quaternion::Normalized() const {
-  const double len = std::sqrt(double(x) * x + double(y) * y + double(z) * z + double(w) * w);
-  if (!(len > 1e-12)) return identity();
-  return {static_cast<float>(x / len), static_cast<float>(y / len), static_cast<float>(z / len),
-          static_cast<float>(w / len)};
-}
-
-Quaternion operator*(Quaternion a, Quaternion b) {
-  return {a.w * b.x + a.x * b.w + a.y * b.z - a.z * b.y, a.w * b.y - a.x * b.z + a.y * b.w + a.z * b.x,
-          a.w * b.z + a.x * b.y - a.y * b.x + a.z * b.w, a.w * b.w - a.x * b.x - a.y * b.y - a.z * b.z};
-}
-
-Vector3 operator*(Quaternion q, Vector3 v) {
-  // v + w*t + u x t with t = 2 u x v, u the vector part: no matrix needed.
-  const Vector3 u(q.x, q.y, q.z);
-  const Vector3 t = Vector3::Cross(u, v) * 2.0f;
-  return v + t * q.w + Vector3::Cross(u, t);
-}
-
-bool operator==(Quaternion a, Quaternion b) { return std::fabs(Quaternion::Dot(a, b)) > 1.0f - 1e-6f; }
-
 }  // namespace engine

@@ -6,11 +6,8 @@
 namespace engine {
 
 namespace {
-// Below this a vector has no usable direction.
-constexpr float kNormalizeMin = 1e-5f;
 // Squared length below which an angle between vectors is meaningless.
 constexpr float kAngleSqrMin = 1e-15f;
-constexpr float kEqualSqr = 1e-10f;
 
 // Any unit vector at right angles to the unit vector `n`.
 Vector3 AnyPerpendicular(Vector3 n) {
@@ -33,15 +30,6 @@ float UnitAngle(Vector3 a, Vector3 b) {
 
 // --- Vector2 ---
 
-float Vector2::Magnitude() const { return std::sqrt(SqrMagnitude()); }
-
-Vector2 Vector2::Normalized() const {
-  const float m = Magnitude();
-  return m > kNormalizeMin ? *this / m : zero();
-}
-
-float Vector2::Distance(Vector2 a, Vector2 b) { return (a - b).Magnitude(); }
-
 Vector2 Vector2::Lerp(Vector2 a, Vector2 b, float t) { return a + (b - a) * Mathf::Clamp01(t); }
 
 Vector2 Vector2::MoveTowards(Vector2 current, Vector2 target, float maxDelta) {
@@ -57,32 +45,17 @@ Vector2 Vector2::ClampMagnitude(Vector2 v, float maxLength) {
   return v;
 }
 
-bool operator==(Vector2 a, Vector2 b) { return (a - b).SqrMagnitude() < kEqualSqr; }
-
 // --- Vector3 ---
 
-float Vector3::Magnitude() const { return std::sqrt(SqrMagnitude()); }
-
-Vector3 Vector3::Normalized() const {
-  const float m = Magnitude();
-  return m > kNormalizeMin ? *this / m : zero();
-}
-
-Vector3 Vector3::Cross(Vector3 a, Vector3 b) {
-  return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
-}
-
-float Vector3::Distance(Vector3 a, Vector3 b) { return (a - b).Magnitude(); }
 
 Vector3 Vector3::Lerp(Vector3 a, Vector3 b, float t) { return LerpUnclamped(a, b, Mathf::Clamp01(t)); }
 
-Vector3 Vector3::LerpUnclamped(Vector3 a, Vector3 b, float t) { return a + (b - a) * t; }
 
 Vector3 Vector3::Slerp(Vector3 a, Vector3 b, float t) {
   t = Mathf::Clamp01(t);
   const float ma = a.Magnitude();
   const float mb = b.Magnitude();
-  if (ma <= kNormalizeMin || mb <= kNormalizeMin) return LerpUnclamped(a, b, t);
+  if (ma <= detail::kNormalizeMin || mb <= detail::kNormalizeMin) return LerpUnclamped(a, b, t);
   const Vector3 da = a / ma;
   const Vector3 db = b / mb;
   const Vector3 dir = TurnTowards(da, db, UnitAngle(da, db) * t);
@@ -99,7 +72,7 @@ Vector3 Vector3::MoveTowards(Vector3 current, Vector3 target, float maxDelta) {
 Vector3 Vector3::RotateTowards(Vector3 current, Vector3 target, float maxRadiansDelta, float maxMagnitudeDelta) {
   const float mc = current.Magnitude();
   const float mt = target.Magnitude();
-  if (mc <= kNormalizeMin || mt <= kNormalizeMin) return MoveTowards(current, target, maxMagnitudeDelta);
+  if (mc <= detail::kNormalizeMin || mt <= detail::kNormalizeMin) return MoveTowards(current, target, maxMagnitudeDelta);
   const Vector3 dc = current / mc;
   const Vector3 dt = target / mt;
   const float angle = UnitAngle(dc, dt);
@@ -139,6 +112,5 @@ Vector3 Vector3::Min(Vector3 a, Vector3 b) { return {std::min(a.x, b.x), std::mi
 
 Vector3 Vector3::Max(Vector3 a, Vector3 b) { return {std::max(a.x, b.x), std::max(a.y, b.y), std::max(a.z, b.z)}; }
 
-bool operator==(Vector3 a, Vector3 b) { return (a - b).SqrMagnitude() < kEqualSqr; }
 
 }  // namespace engine

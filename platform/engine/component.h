@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <new>
+#include "platform/engine/component_pool.h"
 #include "platform/engine/object.h"
 #include "platform/engine/routine.h"
 
@@ -23,6 +25,14 @@ class TypeBuilder;
 class Component : public Object {
  public:
   ~Component() override;
+
+  // From pools by size (component_pool.h); over-aligned types get plain allocations.
+  static void* operator new(std::size_t size) { return detail::AllocateComponent(size); }
+  static void operator delete(void* p, std::size_t size) noexcept { detail::FreeComponent(p, size); }
+  static void* operator new(std::size_t size, std::align_val_t a) { return ::operator new(size, a); }
+  static void operator delete(void* p, std::size_t size, std::align_val_t a) noexcept {
+    ::operator delete(p, size, a);
+  }
 
   GameObject* gameObject() const { return gameObject_; }
   Transform* transform() const;
@@ -109,6 +119,7 @@ class Component : public Object {
   bool onEnableCalled_ = false;  // OnEnable ran and OnDisable has not yet
   bool pendingDestroy_ = false;
   bool inStartQueue_ = false;
+  bool hostedTimed_ = false;  // has hosted a routine or a delayed call: teardown looks for them
 };
 
 }  // namespace engine

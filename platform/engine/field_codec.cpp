@@ -4,6 +4,24 @@
 
 namespace engine {
 
+std::string PathPart::Text() const {
+  std::string out;
+  out.reserve(lead.size() + text.size() + label.size() + 8);
+  out += lead;
+  out += text;
+  if (index != kNoIndex) {
+    out += '[';
+    out += std::to_string(index);
+    out += ']';
+  }
+  if (!label.empty()) {
+    out += '(';
+    out += label;
+    out += ')';
+  }
+  return out;
+}
+
 namespace detail {
 double ReadNumber(const Value& v, FieldReader& r) {
   if (!v.IsNumber()) r.Fail(std::string("expected a number, found ") + Value::KindName(v.GetKind()));
@@ -13,7 +31,7 @@ double ReadNumber(const Value& v, FieldReader& r) {
 std::string NumberText(const Value& v) { return v.IsInt() ? std::to_string(v.AsInt()) : ShortestText(v.AsDouble()); }
 
 float ReadFloatPart(const Value& v, size_t i, FieldReader& r) {
-  PathScope scope(r, "[" + std::to_string(i) + "]");
+  PathScope scope(r, i);
   float f = 0;
   Codec<float>::Read(f, v[i], r);
   return f;
@@ -80,7 +98,7 @@ void Codec<Bounds>::Read(Bounds& out, const Value& v, FieldReader& r) {
   if (!v.IsObject()) r.Fail("expected {\"center\": [x, y, z], \"size\": [x, y, z]}");
   Vector3 center, size;
   for (const auto& [key, part] : v.AsObject()) {
-    detail::PathScope scope(r, std::string(".") + key);
+    detail::PathScope scope(r, ".", key);
     if (key == "center") Codec<Vector3>::Read(center, part, r);
     else if (key == "size") Codec<Vector3>::Read(size, part, r);
     else r.Fail("unknown key '" + key + "'");

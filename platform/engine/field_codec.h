@@ -22,6 +22,18 @@ namespace engine {
 class GameObject;
 class Component;
 
+// One step of a reader's place in its data: `lead` and `text`, then
+// "[index]", then "(label)" ("objects[2](Canvas)", ".speed", "[0]"). Kept as
+// views and a number, since the place is read only when there is a fault:
+// the views are literals, or keys and texts of the data being read.
+struct PathPart {
+  static constexpr size_t kNoIndex = static_cast<size_t>(-1);
+  std::string_view lead, text;
+  size_t index = kNoIndex;
+  std::string_view label;
+  std::string Text() const;
+};
+
 // Given to codecs while reading; knows where in the file it is.
 class FieldReader {
  public:
@@ -33,8 +45,18 @@ class FieldReader {
   // handle's type; a component to itself when it has that type; else null.
   virtual void Reference(RefBase* target, const Value& spec, Resolver resolve, std::string_view typeName) = 0;
   [[noreturn]] virtual void Fail(const std::string& message) = 0;
-  virtual void Push(std::string_view part) = 0;
-  virtual void Pop() = 0;
+  // The views must stay valid until the part is popped (see PathPart): a
+  // string made for the call would not, so one does not compile.
+  void Push(std::string_view lead, std::string_view text = {}) { path_.push_back({lead, text}); }
+  template <class S>
+    requires std::is_same_v<S, std::string>
+  void Push(S&&, std::string_view = {}) = delete;
+  void PushIndex(std::string_view text, size_t index) { path_.push_back({{}, text, index}); }
+  void LabelLast(std::string_view label) { path_.back().label = label; }
+  void Pop() { path_.pop_back(); }
+
+ protected:
+  std::vector<PathPart> path_;
 };
 
 // Given to codecs while writing; decides how a reference is written.
@@ -56,8 +78,14 @@ std::string_view RefTypeName();
 
 struct PathScope {
   FieldReader& r;
-  PathScope(FieldReader& reader, std::string_view part) : r(reader) { r.Push(part); }
+  PathScope(FieldReader& reader, std::string_view lead, std::string_view text = {}) : r(reader) { r.Push(lead, text); }
+  template <class S>
+    requires std::is_same_v<S, std::string>  // a string made for the call: its view would dangle
+  PathScope(FieldReader&, S&&, std::string_view = {}) = delete;
+  PathScope(FieldReader& reader, size_t index) : r(reader) { r.PushIndex({}, index); }
   ~PathScope() { r.Pop(); }
+  PathScope(const PathScope&) = delete;
+  PathScope& operator=(const PathScope&) = delete;
 };
 
 double ReadNumber(const Value& v, FieldReader& r);
@@ -169,7 +197,7 @@ struct Codec<std::vector<T>> {
     out.clear();
     out.resize(v.Size());
     for (size_t i = 0; i < v.Size(); ++i) {
-      detail::PathScope scope(r, "[" + std::to_string(i) + "]");
+      detail::PathScope scope(r, i);
       Codec<T>::Read(out[i], v[i], r);
     }
   }

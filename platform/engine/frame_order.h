@@ -59,9 +59,10 @@
 // resumes the app, the frame goes on as a normal one from the game clocks.
 //
 // Within steps 3 to 10 components run in creation order (a scene's objects
-// are created in file order, depth first). A component enabled during a step
-// joins its lists at the end of that step and never gets Update, FixedUpdate,
-// LateUpdate or OnGUI before its Start.
+// are created in file order, depth first). A component joins the per-frame
+// lists (FixedUpdate, Update, LateUpdate, OnGUI) at its Start (or, started
+// already, when it is enabled again; during a step, at the end of that
+// step), so it never gets any of them before its Start.
 //
 // Activation: when an object becomes active in the hierarchy (by SetActive,
 // by loading, by Instantiate or AddComponent), each component not yet woken

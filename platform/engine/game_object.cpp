@@ -50,6 +50,7 @@ Component* GameObject::AddComponent(const TypeInfo& type) {
   c->type_ = &type;
   Component* raw = c.get();
   components_.push_back(std::move(c));
+  ++componentsEpoch_;
   World::Get().OnComponentActivated(raw);
   return raw;
 }

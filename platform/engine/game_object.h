@@ -65,6 +65,9 @@ class GameObject final : public Object {
   bool CallMethod(std::string_view method, const std::any& arg = {}) const;
 
   bool IsPendingDestroy() const { return pendingDestroy_; }
+  // Changes whenever any object gains or loses a component: what a service
+  // worked out from an object's components holds while this stays the same.
+  static uint64_t ComponentsEpoch() { return componentsEpoch_; }
   // An inert object kept as a template (not part of any scene): never woken.
   bool IsTemplate() const { return isTemplate_; }
 
@@ -76,6 +79,7 @@ class GameObject final : public Object {
 
  private:
   friend class World;
+  friend class Scene;
   friend class Transform;
   friend struct GameObjectAccess;
   friend struct GameObjectSetup;
@@ -92,7 +96,10 @@ class GameObject final : public Object {
   bool everActive_ = false;
   Transform* transform_ = nullptr;
   Scene* scene_ = nullptr;
+  uint32_t rootIndex_ = 0;   // where it stands in its scene's root list, while a root
+  uint32_t ownedIndex_ = 0;  // where it stands in the world's list of objects
   std::vector<std::unique_ptr<Component>> components_;
+  inline static uint64_t componentsEpoch_ = 1;
 };
 
 }  // namespace engine

@@ -4,7 +4,7 @@ namespace engine::detail {
 
 void PlainReader::Fail(const std::string& message) {
   std::string where;
-  for (const auto& p : path_) where += p;
+  for (const PathPart& p : path_) where += p.Text();
   throw JsonError((where.empty() ? "" : where.substr(where.front() == '.' ? 1 : 0) + ": ") + message, 0, 0);
 }
 

@@ -20,11 +20,6 @@ class PlainReader final : public FieldReader {
  public:
   void Reference(RefBase*, const Value&, Resolver, std::string_view) override { Fail("references cannot be read here"); }
   [[noreturn]] void Fail(const std::string& message) override;
-  void Push(std::string_view part) override { path_.emplace_back(part); }
-  void Pop() override { path_.pop_back(); }
-
- private:
-  std::vector<std::string> path_;
 };
 }  // namespace detail
 

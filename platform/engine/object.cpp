@@ -3,10 +3,13 @@
 namespace engine {
 
 namespace detail {
+// The table outlives every object: objects still alive at exit are freed by
+// the world's destructor during static destruction, in no fixed order with
+// other statics, so the table is never destroyed.
 namespace {
 std::vector<uint32_t>& FreeSlots() {
-  static std::vector<uint32_t> free;
-  return free;
+  static auto* free = new std::vector<uint32_t>();
+  return *free;
 }
 size_t& Live() {
   static size_t live = 0;
@@ -15,8 +18,8 @@ size_t& Live() {
 }  // namespace
 
 std::vector<ObjectSlot>& ObjectTable::Slots() {
-  static std::vector<ObjectSlot> slots(1);  // slot 0 is the empty handle
-  return slots;
+  static auto* slots = new std::vector<ObjectSlot>(1);  // slot 0 is the empty handle
+  return *slots;
 }
 
 uint32_t ObjectTable::Register(Object* object, uint32_t& generation) {

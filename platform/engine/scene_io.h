@@ -40,8 +40,6 @@ class SceneReader final : public FieldReader {
 
   void Reference(RefBase* target, const Value& spec, Resolver resolve, std::string_view typeName) override;
   [[noreturn]] void Fail(const std::string& message) override;
-  void Push(std::string_view part) override { path_.emplace_back(part); }
-  void Pop() override { path_.pop_back(); }
 
  private:
   struct Pending {
@@ -65,12 +63,15 @@ class SceneReader final : public FieldReader {
   Scene* scene_;
   Transform* parent_;
   bool asTemplate_;
-  std::vector<std::string> path_;
   std::vector<GameObject*> created_;  // in creation order (depth first)
   std::vector<GameObject*> tops_;
   std::vector<std::pair<std::string, GameObject*>> ids_;
-  // Per object, the component read from each entry of its "components".
-  std::unordered_map<const GameObject*, std::vector<Component*>> componentsRead_;
+  // The component read from each entry of each object's "components", in
+  // reading order (an object's entries lie together); indexed by object only
+  // when a reference first asks, since only copies refer to components by entry.
+  std::vector<std::pair<const GameObject*, Component*>> componentsRead_;
+  mutable std::unordered_map<const GameObject*, std::pair<size_t, size_t>> componentsIndex_;  // first, count
+  mutable size_t componentsIndexed_ = 0;
   std::vector<Pending> pending_;
   size_t localBase_ = 0;
   int depth_ = 0;  // objects being read, one inside the other

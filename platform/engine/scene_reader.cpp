@@ -9,11 +9,27 @@
 namespace engine {
 
 namespace {
-const char* const kObjectKeys[] = {"name", "id", "tag", "layer", "active", "position", "rotation", "scale",
-                                   "components", "children", "template", "$copy"};
+// The keys of an object, in one pass over its members: every object of every
+// scene goes through here.
+enum ObjectKey { kName, kId, kTag, kLayer, kActive, kPosition, kRotation, kScale, kComponents, kChildren,
+                 kTemplate, kCopy, kObjectKeyCount, kUnknownKey = kObjectKeyCount };
 
-bool IsObjectKey(std::string_view k) {
-  return std::find(std::begin(kObjectKeys), std::end(kObjectKeys), k) != std::end(kObjectKeys);
+ObjectKey KeyOf(std::string_view k) {
+  switch (k.size()) {
+    case 2: return k == "id" ? kId : kUnknownKey;
+    case 3: return k == "tag" ? kTag : kUnknownKey;
+    case 4: return k == "name" ? kName : kUnknownKey;
+    case 5: return k == "layer" ? kLayer : k == "scale" ? kScale : k == "$copy" ? kCopy : kUnknownKey;
+    case 6: return k == "active" ? kActive : kUnknownKey;
+    case 8:
+      return k == "position" ? kPosition
+             : k == "rotation" ? kRotation
+             : k == "children" ? kChildren
+             : k == "template" ? kTemplate
+                               : kUnknownKey;
+    case 10: return k == "components" ? kComponents : kUnknownKey;
+    default: return kUnknownKey;
+  }
 }
 
 constexpr int kMaxObjectDepth = 256;
@@ -54,6 +70,7 @@ struct GameObjectSetup {
     c->type_ = &type;
     Component* raw = c.get();
     go->components_.push_back(std::move(c));
+    ++GameObject::componentsEpoch_;
     return raw;
   }
   static void SetEnabledRaw(Component* c, bool v) { c->enabled_ = v; }
@@ -64,8 +81,9 @@ SceneReader::SceneReader(World& world, std::string fileLabel, Scene* scene, Tran
 
 std::string SceneReader::Where() const {
   std::string out;
-  for (const auto& p : path_) {
-    if (!out.empty() && p.front() != '[' && p.front() != '.') out += '/';
+  for (const PathPart& part : path_) {
+    const std::string p = part.Text();
+    if (!out.empty() && !p.empty() && p.front() != '[' && p.front() != '.') out += '/';
     out += p;
   }
   return out;
@@ -80,7 +98,7 @@ std::vector<GameObject*> SceneReader::ReadObjects(const Value& array) {
   if (!array.IsArray()) Fail("expected an array of objects");
   std::vector<GameObject*> out;
   for (size_t i = 0; i < array.Size(); ++i) {
-    Push("objects[" + std::to_string(i) + "]");
+    PushIndex("objects", i);
     out.push_back(ReadOne(array[i], parent_));
     Pop();
   }
@@ -103,80 +121,83 @@ GameObject* SceneReader::ReadOne(const Value& spec, Transform* parent) {
     ~Nesting() { --depth; }
   } nesting(depth_);
   if (depth_ > kMaxObjectDepth) Fail("objects nested more than " + std::to_string(kMaxObjectDepth) + " deep");
+  const Value* keys[kObjectKeyCount] = {};
   for (const auto& [key, v] : spec.AsObject()) {
-    if (!IsObjectKey(key)) Fail("unknown key '" + key + "' (an object has name, id, tag, layer, active, position, "
-                                "rotation, scale, components, children or template)");
+    const ObjectKey k = KeyOf(key);
+    if (k == kUnknownKey) Fail("unknown key '" + key + "' (an object has name, id, tag, layer, active, position, "
+                               "rotation, scale, components, children or template)");
+    if (!keys[k]) keys[k] = &v;
   }
-  if (spec.Find("template")) return ReadTemplateInstance(spec, parent);
+  if (keys[kTemplate]) return ReadTemplateInstance(spec, parent);
 
   const size_t savedBase = localBase_;
-  if (spec.Find("$copy")) localBase_ = created_.size();
+  if (keys[kCopy]) localBase_ = created_.size();
 
-  std::string name = "GameObject";
-  if (const Value* n = spec.Find("name")) {
+  std::string_view name = "GameObject";
+  if (const Value* n = keys[kName]) {
     if (!n->IsString()) Fail("'name' must be text");
     name = n->AsString();
   }
-  path_.back() += "(" + name + ")";
-  GameObject* go = CreateInert(world_.impl(), world_, name, parent, parent ? nullptr : scene_);
+  LabelLast(name);
+  GameObject* go = CreateInert(world_.impl(), world_, std::string(name), parent, parent ? nullptr : scene_);
   created_.push_back(go);
   if (!parent || parent == parent_) tops_.push_back(go);
   if (asTemplate_) GameObjectSetup::MarkTemplate(go);
 
-  if (const Value* id = spec.Find("id")) {
+  if (const Value* id = keys[kId]) {
     if (!id->IsString() || id->AsString().empty()) Fail("'id' must be non-empty text");
     for (const auto& [k, o] : ids_) {
       if (k == id->AsString()) Fail("duplicate id '" + k + "'");
     }
     ids_.emplace_back(id->AsString(), go);
   }
-  if (const Value* t = spec.Find("tag")) {
+  if (const Value* t = keys[kTag]) {
     if (!t->IsString()) Fail("'tag' must be text");
     go->SetTag(t->AsString());
   }
-  if (const Value* l = spec.Find("layer")) {
+  if (const Value* l = keys[kLayer]) {
     int layer = -1;
     if (l->IsString()) layer = LayerMask::NameToLayer(l->AsString());
     else if (l->IsInt() && l->AsInt() >= 0 && l->AsInt() <= 31) layer = static_cast<int>(l->AsInt());
     if (layer < 0 || layer > 31) Fail("unknown layer");
     go->SetLayer(layer);
   }
-  if (const Value* a = spec.Find("active")) {
+  if (const Value* a = keys[kActive]) {
     if (!a->IsBool()) Fail("'active' must be true or false");
     GameObjectSetup::SetActiveSelfRaw(go, a->AsBool());
   }
   Transform* t = go->transform();
-  if (const Value* p = spec.Find("position")) {
+  if (const Value* p = keys[kPosition]) {
     detail::PathScope s(*this, ".position");
     Vector3 v;
     Codec<Vector3>::Read(v, *p, *this);
     t->SetLocalPosition(v);
   }
-  if (const Value* r = spec.Find("rotation")) {
+  if (const Value* r = keys[kRotation]) {
     detail::PathScope s(*this, ".rotation");
     Quaternion q;
     Codec<Quaternion>::Read(q, *r, *this);
     t->SetLocalRotation(q);
   }
-  if (const Value* sc = spec.Find("scale")) {
+  if (const Value* sc = keys[kScale]) {
     detail::PathScope s(*this, ".scale");
     Vector3 v;
     Codec<Vector3>::Read(v, *sc, *this);
     t->SetLocalScale(v);
   }
-  if (const Value* comps = spec.Find("components")) {
+  if (const Value* comps = keys[kComponents]) {
     if (!comps->IsArray()) Fail("'components' must be an array");
-    std::vector<Component*>& read = componentsRead_[go];
     for (size_t i = 0; i < comps->Size(); ++i) {
-      Push("components[" + std::to_string(i) + "]");
-      read.push_back(ReadComponent(go, (*comps)[i]));
+      PushIndex("components", i);
+      Component* c = ReadComponent(go, (*comps)[i]);
+      componentsRead_.emplace_back(go, c);
       Pop();
     }
   }
-  if (const Value* children = spec.Find("children")) {
+  if (const Value* children = keys[kChildren]) {
     if (!children->IsArray()) Fail("'children' must be an array");
     for (size_t i = 0; i < children->Size(); ++i) {
-      Push("children[" + std::to_string(i) + "]");
+      PushIndex("children", i);
       ReadOne((*children)[i], t);
       Pop();
     }
@@ -191,7 +212,7 @@ Component* SceneReader::ReadComponent(GameObject* go, const Value& spec) {
   if (!typeName || !typeName->IsString()) Fail("a component needs a 'type'");
   const TypeInfo* type = TypeRegistry::Get().Find(typeName->AsString());
   if (!type) Fail("unknown component type '" + typeName->AsString() + "'");
-  path_.back() += "(" + type->name + ")";
+  LabelLast(type->name);
   Component* c = nullptr;
   if (type->singlePerObject || spec.Find("$existing")) c = go->GetComponent(*type);
   if (!c) {
@@ -208,7 +229,7 @@ Component* SceneReader::ReadComponent(GameObject* go, const Value& spec) {
     }
     const FieldInfo* f = type->FindField(key);
     if (!f) Fail("unknown field '" + key + "' of " + type->name);
-    detail::PathScope s(*this, "." + key);
+    detail::PathScope s(*this, ".", key);
     if (!f->sceneData) Fail("field '" + key + "' of " + type->name + " is not scene data");
     try {
       f->read(f->address(owner), v, *this);
@@ -230,8 +251,9 @@ GameObject* SceneReader::ReadTemplateInstance(const Value& spec, Transform* pare
   } catch (const SceneError& e) {
     Fail("template '" + tname->AsString() + "': " + e.what());
   }
-  SceneWriter writer;
-  Value merged = writer.WriteTree(tmpl);
+  auto& form = world_.impl().templateForms[tmpl];
+  if (form.root.GetObject() != tmpl) form = {RefBase(tmpl), SceneWriter().WriteTree(tmpl)};
+  Value merged = form.form;
   // The instance's own keys replace the template's; its components are merged
   // by type into the template root's, and its children are added.
   for (const auto& [key, v] : spec.AsObject()) {
@@ -281,10 +303,14 @@ void SceneReader::Reference(RefBase* target, const Value& spec, Resolver resolve
 Component* SceneReader::LocalComponent(GameObject* go, const Value& index) const {
   if (!index.IsInt()) return nullptr;
   if (index.AsInt() == -1) return go->transform();
-  auto it = componentsRead_.find(go);
-  if (it == componentsRead_.end() || index.AsInt() < 0) return nullptr;
+  for (; componentsIndexed_ < componentsRead_.size(); ++componentsIndexed_) {
+    auto [at, fresh] = componentsIndex_.try_emplace(componentsRead_[componentsIndexed_].first, componentsIndexed_, 0);
+    ++at->second.second;
+  }
+  auto it = componentsIndex_.find(go);
+  if (it == componentsIndex_.end() || index.AsInt() < 0) return nullptr;
   const size_t k = static_cast<size_t>(index.AsInt());
-  return k < it->second.size() ? it->second[k] : nullptr;
+  return k < it->second.second ? componentsRead_[it->second.first + k].second : nullptr;
 }
 
 Object* SceneReader::Target(const Pending& p) {
@@ -359,6 +385,8 @@ void SceneReader::Discard() {
   created_.clear();
   pending_.clear();
   componentsRead_.clear();
+  componentsIndex_.clear();
+  componentsIndexed_ = 0;
 }
 
 }  // namespace engine

@@ -11,8 +11,19 @@ namespace engine {
 void Transform::Describe(TypeBuilder<Transform>& t) { t.SinglePerObject(); }
 
 void Transform::MarkChanged() {
+  if (!hasChanged && changeSink_) changeSink_->emplace_back(this);
   hasChanged = true;
+  cached_ = 0;
   for (Transform* c : children_) c->MarkChanged();
+}
+
+void Transform::Watch(std::vector<RefBase>* sink) {
+  changeSink_ = sink;
+  ++watchers_;
+}
+
+void Transform::Unwatch() {
+  if (watchers_ > 0 && --watchers_ == 0) changeSink_ = nullptr;
 }
 
 void Transform::SetLocalPosition(Vector3 p) {
@@ -28,14 +39,32 @@ void Transform::SetLocalScale(Vector3 s) {
   MarkChanged();
 }
 
-Vector3 Transform::position() const { return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_; }
+// Each is worked out as it always was, once per write to the chain above.
+Vector3 Transform::position() const {
+  if (!parent_) return localPosition_;
+  if (!(cached_ & kPositionCached)) {
+    worldPosition_ = parent_->TransformPoint(localPosition_);
+    cached_ |= kPositionCached;
+  }
+  return worldPosition_;
+}
 
 Quaternion Transform::rotation() const {
-  return parent_ ? (parent_->rotation() * localRotation_).Normalized() : localRotation_;
+  if (!parent_) return localRotation_;
+  if (!(cached_ & kRotationCached)) {
+    worldRotation_ = (parent_->rotation() * localRotation_).Normalized();
+    cached_ |= kRotationCached;
+  }
+  return worldRotation_;
 }
 
 Vector3 Transform::lossyScale() const {
-  return parent_ ? Vector3::Scale(parent_->lossyScale(), localScale_) : localScale_;
+  if (!parent_) return localScale_;
+  if (!(cached_ & kScaleCached)) {
+    worldScale_ = Vector3::Scale(parent_->lossyScale(), localScale_);
+    cached_ |= kScaleCached;
+  }
+  return worldScale_;
 }
 
 void Transform::SetPosition(Vector3 p) { SetLocalPosition(parent_ ? parent_->InverseTransformPoint(p) : p); }

@@ -1,6 +1,7 @@
 #pragma once
 // Placement of a scene object: local position, rotation and scale under an
-// optional parent. World values are composed from the parent chain on read.
+// optional parent. World values are composed from the parent chain when first
+// read after a write to this transform or a parent, and kept until the next.
 #include <string_view>
 #include <vector>
 #include "platform/core/math.h"
@@ -67,10 +68,18 @@ class Transform : public Component {
   // Set by every write to this transform or a parent; physics clears it.
   bool hasChanged = true;
 
+  // Engine internal: a service that keeps its own copy of the placement
+  // (physics) hears of writes without looking at every transform: while it
+  // watches, each change of hasChanged from false to true adds this
+  // transform to `sink`. One sink at a time; watches are counted.
+  void Watch(std::vector<RefBase>* sink);
+  void Unwatch();
+
   // Engine internal: hierarchy edits that skip activation and placement.
   void SetParentRaw(Transform* p) {
     parent_ = p;
     p->children_.push_back(this);
+    cached_ = 0;
   }
   std::vector<Transform*>& ChildrenMutable() { return children_; }
 
@@ -84,6 +93,14 @@ class Transform : public Component {
   Vector3 localScale_ = Vector3::one();
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
+  std::vector<RefBase>* changeSink_ = nullptr;
+  int watchers_ = 0;
+  // World values of a transform under a parent, valid by the bits of `cached_`.
+  enum : uint8_t { kPositionCached = 1, kRotationCached = 2, kScaleCached = 4 };
+  mutable uint8_t cached_ = 0;
+  mutable Vector3 worldPosition_;
+  mutable Quaternion worldRotation_;
+  mutable Vector3 worldScale_;
 };
 
 }  // namespace engine

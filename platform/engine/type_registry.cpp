@@ -60,7 +60,7 @@ void ReadFields(void* owner, const std::vector<FieldInfo>& fields, const Value& 
       }
     }
     if (!field) r.Fail("unknown field '" + key + "'");
-    PathScope scope(r, "." + key);
+    PathScope scope(r, ".", key);
     if (!field->sceneData) r.Fail("field '" + key + "' is not scene data");
     field->read(field->address(owner), value, r);
   }

@@ -58,6 +58,8 @@ enum CallbackBits : uint32_t {
   kHasFixedUpdate = 1u << 1,
   kHasLateUpdate = 1u << 2,
   kHasOnGUI = 1u << 3,
+  kHasTriggerCallbacks = 1u << 4,    // overrides one of OnTriggerEnter, Stay or Exit
+  kHasCollisionCallbacks = 1u << 5,  // overrides one of OnCollisionEnter, Stay or Exit
 };
 
 struct TypeInfo {
@@ -219,6 +221,14 @@ TypeInfo& TypeRegistry::Register(std::string name) {
   if constexpr (!std::is_same_v<decltype(&T::LateUpdate), decltype(&Component::LateUpdate)>)
     info.callbacks |= kHasLateUpdate;
   if constexpr (!std::is_same_v<decltype(&T::OnGUI), decltype(&Component::OnGUI)>) info.callbacks |= kHasOnGUI;
+  if constexpr (!std::is_same_v<decltype(&T::OnTriggerEnter), decltype(&Component::OnTriggerEnter)> ||
+                !std::is_same_v<decltype(&T::OnTriggerStay), decltype(&Component::OnTriggerStay)> ||
+                !std::is_same_v<decltype(&T::OnTriggerExit), decltype(&Component::OnTriggerExit)>)
+    info.callbacks |= kHasTriggerCallbacks;
+  if constexpr (!std::is_same_v<decltype(&T::OnCollisionEnter), decltype(&Component::OnCollisionEnter)> ||
+                !std::is_same_v<decltype(&T::OnCollisionStay), decltype(&Component::OnCollisionStay)> ||
+                !std::is_same_v<decltype(&T::OnCollisionExit), decltype(&Component::OnCollisionExit)>)
+    info.callbacks |= kHasCollisionCallbacks;
   TypeBuilder<T> builder(info);
   T::Describe(builder);
   return info;

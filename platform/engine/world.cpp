@@ -25,6 +25,7 @@ void CallList::Insert(Item item) {
   auto it = std::lower_bound(items_.begin(), items_.end(), item.seq,
                              [](const Item& a, uint64_t s) { return a.seq < s; });
   if (it != items_.end() && it->seq == item.seq) {
+    if (!it->c && item.c) --holes_;
     it->c = item.c;
     return;
   }
@@ -32,22 +33,28 @@ void CallList::Insert(Item item) {
 }
 
 void CallList::Remove(Component* c, uint64_t seq) {
-  std::erase_if(pending_, [c](const Item& i) { return i.c == c; });
+  if (!pending_.empty()) std::erase_if(pending_, [c](const Item& i) { return i.c == c; });
   auto it = std::lower_bound(items_.begin(), items_.end(), seq, [](const Item& a, uint64_t s) { return a.seq < s; });
-  if (it == items_.end() || it->seq != seq) return;
-  if (walking_ > 0) {
-    it->c = nullptr;
-    holes_ = true;
-  } else {
-    items_.erase(it);
+  if (it == items_.end() || it->seq != seq || !it->c) return;
+  it->c = nullptr;
+  ++holes_;
+  if (walking_ == 0) CloseUp();
+}
+
+void CallList::CloseUp() {
+  // Holes at the end go at once: a scene unloads from its last object.
+  while (!items_.empty() && !items_.back().c) {
+    items_.pop_back();
+    --holes_;
+  }
+  if (holes_ * 2 > items_.size()) {
+    std::erase_if(items_, [](const Item& i) { return i.c == nullptr; });
+    holes_ = 0;
   }
 }
 
 void CallList::Settle() {
-  if (holes_) {
-    std::erase_if(items_, [](const Item& i) { return i.c == nullptr; });
-    holes_ = false;
-  }
+  CloseUp();
   if (!pending_.empty()) {
     auto pending = std::move(pending_);
     pending_.clear();
@@ -58,9 +65,12 @@ void CallList::Settle() {
 // ---- World ----
 
 namespace {
+// Never destroyed at exit: freeing live objects then would run their OnDisable
+// and OnDestroy while the statics they use are already gone. A run ends its
+// world itself (World::Reset); one that exits without doing so leaves it to the system.
 std::unique_ptr<World>& Instance() {
-  static std::unique_ptr<World> world;
-  return world;
+  static auto* world = new std::unique_ptr<World>();
+  return *world;
 }
 }  // namespace
 
@@ -99,16 +109,12 @@ void World::Reset() {
 
 World::~World() {
   // Tear down as a scene unload would, so components release what they hold.
-  auto destroyAll = [this](Scene& s) {
-    auto roots = s.roots_;
-    for (auto it = roots.rbegin(); it != roots.rend(); ++it) DestroyImmediate(*it);
-  };
-  destroyAll(*active_);
-  destroyAll(persistent_);
+  DestroyRoots(*active_);
+  DestroyRoots(persistent_);
   for (auto& a : impl_->asyncLoads) {
-    if (a.staged) destroyAll(*a.staged);
+    if (a.staged) DestroyRoots(*a.staged);
   }
-  destroyAll(impl_->templates);
+  DestroyRoots(impl_->templates);
   for (auto& r : impl_->routines) {
     if (r->handle) r->handle.destroy();
   }
@@ -187,12 +193,16 @@ void World::Step(double realDelta) {
   while (!m.startQueue.empty()) {
     auto queue = std::move(m.startQueue);
     m.startQueue.clear();
-    for (Component* c : queue) {
+    m.startQueueGone = 0;
+    for (const RefBase& r : queue) {
+      auto* c = static_cast<Component*>(r.GetObject());
       if (!c) continue;
       c->inStartQueue_ = false;
       if (c->started_ || c->pendingDestroy_ || !c->isActiveAndEnabled()) continue;
       c->started_ = true;
       GuardCall("Start", c, [c] { c->Start(); });
+      // Still enabled after its Start: from now on it gets its per-frame calls.
+      if (c->onEnableCalled_ && !c->pendingDestroy_) JoinCallLists(c);
     }
   }
 
@@ -205,7 +215,7 @@ void World::Step(double realDelta) {
     Time::fixedTime_ += Time::fixedDelta_;
     Time::inFixedStep_ = true;
     m.fixedUpdates.ForEach([](Component* c) {
-      if (c->started_) GuardCall("FixedUpdate", c, [c] { c->FixedUpdate(); });
+      GuardCall("FixedUpdate", c, [c] { c->FixedUpdate(); });
     });
     runSystems(FrameSlot::FixedStep);
     Time::inFixedStep_ = false;
@@ -214,7 +224,7 @@ void World::Step(double realDelta) {
 
   // 5. Update.
   m.updates.ForEach([](Component* c) {
-    if (c->started_) GuardCall("Update", c, [c] { c->Update(); });
+    GuardCall("Update", c, [c] { c->Update(); });
   });
 
   // 6. Routines, then delayed calls.
@@ -229,7 +239,7 @@ void World::Step(double realDelta) {
 
   // 9. LateUpdate.
   m.lateUpdates.ForEach([](Component* c) {
-    if (c->started_) GuardCall("LateUpdate", c, [c] { c->LateUpdate(); });
+    GuardCall("LateUpdate", c, [c] { c->LateUpdate(); });
   });
   runSystems(FrameSlot::Late);
 
@@ -237,7 +247,7 @@ void World::Step(double realDelta) {
   runSystems(FrameSlot::Gui);
   inGuiPass_ = true;
   m.guiPasses.ForEach([](Component* c) {
-    if (c->started_) GuardCall("OnGUI", c, [c] { c->OnGUI(); });
+    GuardCall("OnGUI", c, [c] { c->OnGUI(); });
   });
   inGuiPass_ = false;
 

@@ -139,6 +139,8 @@ class World {
   // Internal: activation bookkeeping called by GameObject and Component.
   void OnComponentActivated(Component* c);
   void OnComponentDeactivated(Component* c);
+  // A started component enters the per-frame lists its type has callbacks for.
+  void JoinCallLists(Component* c);
   void RefreshActivation(GameObject* go);
   void AttachRoot(GameObject* go, Scene* scene);
   void DetachRoot(GameObject* go);
@@ -158,6 +160,8 @@ class World {
   void SwitchTo(std::unique_ptr<Scene> next);
   GameObject* CopyInert(const GameObject* original, Transform* parent);
   void TearDownComponent(Component* c);
+  // Destroys the roots of `scene`, the last first, as an unload does.
+  void DestroyRoots(Scene& scene);
   void AdvanceAsyncLoads();
   // Drops the asynchronous load at `index` of the queue, with its staged scene.
   void DropAsyncLoad(size_t index, const std::string& why);

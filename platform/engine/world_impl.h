@@ -10,8 +10,10 @@
 
 namespace engine {
 
-// Components of one callback kind, kept in creation order. Changes made
-// while the list is being walked take effect when the walk ends.
+// Started components of one callback kind, kept in creation order: the
+// frame's loop reads only this list and each component's own call. Changes
+// made while the list is being walked take effect when the walk ends; a
+// removal leaves a hole, and the list closes up once half of it is holes.
 class CallList {
  public:
   void Add(Component* c, uint64_t seq);
@@ -19,13 +21,16 @@ class CallList {
   template <class F>
   void ForEach(F&& f) {
     ++walking_;
+    // The components lie wherever they were allocated: ask for the ones a
+    // few calls ahead while this one runs, so the call finds its object in cache.
+    constexpr size_t kAhead = 8;
     for (size_t i = 0; i < items_.size(); ++i) {
+      if (i + kAhead < items_.size()) __builtin_prefetch(items_[i + kAhead].c);
       if (Component* c = items_[i].c) f(c);
     }
     if (--walking_ == 0) Settle();
   }
-  size_t Size() const { return items_.size(); }
-  void Clear() { items_.clear(); pending_.clear(); holes_ = false; }
+  void Clear() { items_.clear(); pending_.clear(); holes_ = 0; }
 
  private:
   struct Item {
@@ -34,10 +39,11 @@ class CallList {
   };
   void Insert(Item item);
   void Settle();
+  void CloseUp();
   std::vector<Item> items_;
   std::vector<Item> pending_;
   int walking_ = 0;
-  bool holes_ = false;
+  size_t holes_ = 0;
 };
 
 struct RoutineRecord {
@@ -71,11 +77,14 @@ struct SystemEntry {
 };
 
 struct World::Impl {
-  std::unordered_map<const GameObject*, std::unique_ptr<GameObject>> owned;
+  // Every object; each knows its place here, so adding and removing one is constant time.
+  std::vector<std::unique_ptr<GameObject>> owned;
   uint64_t nextSequence = 1;
 
   CallList updates, fixedUpdates, lateUpdates, guiPasses;
-  std::vector<Component*> startQueue;
+  // Components waiting for their Start, by handle: one destroyed meanwhile reads empty.
+  std::vector<RefBase> startQueue;
+  size_t startQueueGone = 0;  // entries whose component left before its Start
 
   std::vector<std::unique_ptr<RoutineRecord>> routines;
   std::unordered_map<uint64_t, RoutineRecord*> routineById;
@@ -105,6 +114,13 @@ struct World::Impl {
   Scene templates;  // inert template roots, never woken
   std::unordered_map<std::string, GameObject*> templateByName;
   std::vector<std::string> templatesLoading;  // the chain being read, outermost first
+  // Each template as a scene file's instance reads it: written once, at its
+  // first instance, from the objects built from its file.
+  struct TemplateForm {
+    RefBase root;  // a root destroyed and another made at its address does not share the form
+    Value form;
+  };
+  std::unordered_map<const GameObject*, TemplateForm> templateForms;
 };
 
 // Frame steps implemented next to the state they work on.

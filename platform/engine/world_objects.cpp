@@ -15,7 +15,9 @@ struct GameObjectAccess {
   static bool& Template(GameObject* go) { return go->isTemplate_; }
   static Scene*& SceneOf(GameObject* go) { return go->scene_; }
   static Transform*& TransformOf(GameObject* go) { return go->transform_; }
+  static uint32_t& OwnedIndex(GameObject* go) { return go->ownedIndex_; }
   static std::vector<std::unique_ptr<Component>>& Components(GameObject* go) { return go->components_; }
+  static void ComponentsChanged() { ++GameObject::componentsEpoch_; }
 };
 
 struct ComponentAccess {
@@ -36,12 +38,15 @@ bool SceneIsLive(const Scene* s) { return s && s->isLoaded(); }
 // scenes still being read).
 GameObject* CreateInert(World::Impl& m, World& w, std::string name, Transform* parent, Scene* scene) {
   GameObject* go = GameObjectAccess::New(std::move(name));
-  m.owned.emplace(go, std::unique_ptr<GameObject>(go));
+  GameObjectAccess::OwnedIndex(go) = static_cast<uint32_t>(m.owned.size());
+  m.owned.emplace_back(go);
+  GameObjectAccess::Components(go).reserve(4);  // the transform and the usual few
   const TypeInfo* ttype = TypeRegistry::Of<Transform>();
   std::unique_ptr<Component> t = ttype->create();
   ComponentAccess::Init(t.get(), go, ttype, m.nextSequence++);
   GameObjectAccess::TransformOf(go) = static_cast<Transform*>(t.get());
   GameObjectAccess::Components(go).push_back(std::move(t));
+  GameObjectAccess::ComponentsChanged();
   if (parent) {
     go->transform()->SetParentRaw(parent);
   } else {
@@ -59,14 +64,12 @@ GameObject* World::CreateObject(std::string name, Transform* parent) {
 
 void World::AttachRoot(GameObject* go, Scene* scene) {
   GameObjectAccess::SceneOf(go) = scene;
-  if (scene) scene->roots_.push_back(go);
+  if (scene) scene->AddRoot(go);
 }
 
 void World::DetachRoot(GameObject* go) {
   Scene* s = GameObjectAccess::SceneOf(go);
-  if (!s) return;
-  auto& roots = s->roots_;
-  roots.erase(std::remove(roots.begin(), roots.end(), go), roots.end());
+  if (s) s->RemoveRoot(go);
 }
 
 namespace {
@@ -109,16 +112,21 @@ void World::OnComponentActivated(Component* c) {
   }
   if (!go->activeInHierarchy() || !c->enabled_ || c->onEnableCalled_ || c->pendingDestroy_) return;
   c->onEnableCalled_ = true;
+  // A component joins the per-frame lists once it has started (at its Start, or now).
+  if (c->started_) JoinCallLists(c);
+  else if (!c->inStartQueue_) {
+    c->inStartQueue_ = true;
+    impl_->startQueue.emplace_back(c);
+  }
+  Guard("OnEnable", c, [c] { c->OnEnable(); });
+}
+
+void World::JoinCallLists(Component* c) {
   const uint32_t cb = c->type_->callbacks;
   if (cb & kHasUpdate) impl_->updates.Add(c, c->sequence_);
   if (cb & kHasFixedUpdate) impl_->fixedUpdates.Add(c, c->sequence_);
   if (cb & kHasLateUpdate) impl_->lateUpdates.Add(c, c->sequence_);
   if (cb & kHasOnGUI) impl_->guiPasses.Add(c, c->sequence_);
-  if (!c->started_ && !c->inStartQueue_) {
-    c->inStartQueue_ = true;
-    impl_->startQueue.push_back(c);
-  }
-  Guard("OnEnable", c, [c] { c->OnEnable(); });
 }
 
 void World::OnComponentDeactivated(Component* c) {
@@ -165,8 +173,22 @@ void World::TearDownComponent(Component* c) {
   if (c->awoken_) Guard("OnDestroy", c, [c] { c->OnDestroy(); });
   StopRoutinesOf(c);
   CancelInvokes(c, std::nullopt);
-  auto& queue = impl_->startQueue;
-  std::replace(queue.begin(), queue.end(), c, static_cast<Component*>(nullptr));
+  // Its entry in the start queue reads empty once it is freed; a queue that
+  // is mostly such entries (objects built and destroyed between frames) is
+  // closed up, so it cannot grow without bound.
+  if (c->inStartQueue_) {
+    c->inStartQueue_ = false;
+    auto& queue = impl_->startQueue;
+    if (++impl_->startQueueGone * 2 > queue.size() && queue.size() >= 64) {
+      std::erase_if(queue, [](const RefBase& r) {
+        auto* q = static_cast<Component*>(r.GetObject());
+        if (q && !q->pendingDestroy_) return false;
+        if (q) q->inStartQueue_ = false;
+        return true;
+      });
+      impl_->startQueueGone = 0;
+    }
+  }
 }
 
 void World::DestroyImmediate(Object* object) {
@@ -180,6 +202,7 @@ void World::DestroyImmediate(Object* object) {
     if (it != comps.end()) {
       std::unique_ptr<Component> dying = std::move(*it);
       comps.erase(it);
+      GameObjectAccess::ComponentsChanged();
     }
     return;
   }
@@ -210,14 +233,31 @@ void World::DestroyImmediate(Object* object) {
   CollectSubtree(go, subtree);
   for (auto it = subtree.rbegin(); it != subtree.rend(); ++it) {
     GameObject* g = *it;
-    auto found = m.owned.find(g);
-    if (found == m.owned.end()) continue;
-    std::unique_ptr<GameObject> dying = std::move(found->second);
-    m.owned.erase(found);
+    const uint32_t at = GameObjectAccess::OwnedIndex(g);
+    if (at >= m.owned.size() || m.owned[at].get() != g) continue;
+    std::unique_ptr<GameObject> dying = std::move(m.owned[at]);
+    if (at + 1 != m.owned.size()) {
+      m.owned[at] = std::move(m.owned.back());
+      GameObjectAccess::OwnedIndex(m.owned[at].get()) = at;
+    }
+    m.owned.pop_back();
     // Components go before the transform, so they can still read it while freed.
     auto& comps = GameObjectAccess::Components(g);
     while (comps.size() > 1) comps.pop_back();
+    GameObjectAccess::ComponentsChanged();
     dying.reset();
+  }
+}
+
+void World::DestroyRoots(Scene& scene) {
+  // By handle: a callback may destroy another root first.
+  std::vector<RefBase> roots;
+  scene.ForEachRoot([&](GameObject* r) {
+    roots.emplace_back(r);
+    return true;
+  });
+  for (auto it = roots.rbegin(); it != roots.rend(); ++it) {
+    if (Object* o = it->GetObject()) DestroyImmediate(o);
   }
 }
 
@@ -241,7 +281,7 @@ void World::ForEachObject(const std::function<bool(GameObject*)>& visit, bool in
     return true;
   };
   for (const Scene* s : {static_cast<const Scene*>(active_.get()), &persistent_}) {
-    const auto roots = s->roots_;
+    const auto roots = s->Roots();
     for (GameObject* r : roots) {
       if (!walk(r)) return;
     }
@@ -254,11 +294,14 @@ GameObject* World::FindByPath(std::string_view path) const {
   std::string_view first = path.substr(0, slash);
   std::string_view rest = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
   for (const Scene* s : {static_cast<const Scene*>(active_.get()), &persistent_}) {
-    for (GameObject* r : s->roots_) {
-      if (r->name() != first) continue;
-      if (rest.empty()) return r;
-      if (Transform* t = r->transform()->Find(rest)) return t->gameObject();
-    }
+    GameObject* found = nullptr;
+    s->ForEachRoot([&](GameObject* r) {
+      if (r->name() != first) return true;
+      if (rest.empty()) found = r;
+      else if (Transform* t = r->transform()->Find(rest)) found = t->gameObject();
+      return found == nullptr;
+    });
+    if (found) return found;
   }
   return nullptr;
 }

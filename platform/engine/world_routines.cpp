@@ -99,6 +99,7 @@ RoutineHandle World::StartRoutine(Component* host, Routine routine) {
     return {};
   }
   Impl& m = *impl_;
+  host->hostedTimed_ = true;
   auto rec = std::make_unique<RoutineRecord>();
   rec->id = m.nextRoutineId++;
   rec->handle = routine.Release();
@@ -125,6 +126,7 @@ void World::StopRoutine(uint64_t id) {
 }
 
 void World::StopRoutinesOf(const Component* host) {
+  if (host && !host->hostedTimed_) return;
   Impl& m = *impl_;
   for (auto& r : m.routines) {
     if (!r->dead && r->host.GetObject() == host) StopRoutine(r->id);
@@ -163,6 +165,7 @@ void World::ScheduleInvoke(Component* target, std::string_view method, double de
                target->name());
     return;
   }
+  target->hostedTimed_ = true;
   InvokeRecord rec;
   rec.target = RefBase(target);
   rec.method = std::string(method);
@@ -174,12 +177,14 @@ void World::ScheduleInvoke(Component* target, std::string_view method, double de
 }
 
 void World::CancelInvokes(const Component* target, std::optional<std::string_view> method) {
+  if (target && !target->hostedTimed_) return;
   for (auto& r : impl_->invokes) {
     if (r.target.GetObject() == target && (!method || r.method == *method)) r.cancelled = true;
   }
 }
 
 bool World::IsInvoking(const Component* target, std::optional<std::string_view> method) const {
+  if (target && !target->hostedTimed_) return false;
   for (const auto& r : impl_->invokes) {
     if (!r.cancelled && r.target.GetObject() == target && (!method || r.method == *method)) return true;
   }

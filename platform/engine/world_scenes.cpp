@@ -128,11 +128,10 @@ void World::SwitchTo(std::unique_ptr<Scene> next) {
   // The old scene's objects go first, with their OnDisable and OnDestroy.
   // New objects made by those callbacks land in the incoming scene's place.
   active_ = std::move(next);
-  auto roots = old->roots_;
-  for (auto it = roots.rbegin(); it != roots.rend(); ++it) DestroyImmediate(*it);
-  for (GameObject* straggler : std::vector<GameObject*>(old->roots_)) DestroyImmediate(straggler);
+  DestroyRoots(*old);
+  DestroyRoots(*old);  // stragglers: roots that the callbacks above added to the old scene
   active_->loaded_ = true;
-  auto incoming = active_->roots_;
+  auto incoming = active_->Roots();
   for (GameObject* r : incoming) {
     if (r->scene_ == active_.get()) RefreshActivation(r);
   }

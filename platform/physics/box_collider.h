@@ -11,8 +11,8 @@ class BoxCollider : public Collider {
     t.Field("size", &BoxCollider::size);
     t.Field("center", &BoxCollider::center);
   }
-  Vector3 size = Vector3::one();
-  Vector3 center;
+  ShapeField<Vector3> size = Vector3::one();
+  ShapeField<Vector3> center;
 
   ColliderShape LocalShape() const override {
     ColliderShape s;

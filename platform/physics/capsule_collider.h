@@ -15,10 +15,10 @@ class CapsuleCollider : public Collider {
     t.Field("center", &CapsuleCollider::center);
     t.Field("direction", &CapsuleCollider::direction);
   }
-  float height = 2;
-  float radius = 0.5f;
-  Vector3 center;
-  int direction = 1;
+  ShapeField<float> height = 2.0f;
+  ShapeField<float> radius = 0.5f;
+  ShapeField<Vector3> center;
+  ShapeField<int> direction = 1;
 
   ColliderShape LocalShape() const override {
     ColliderShape s;

@@ -20,9 +20,9 @@ class CharacterController : public Collider {
     t.Field("stepOffset", &CharacterController::stepOffset);
     t.Field("skinWidth", &CharacterController::skinWidth);
   }
-  float height = 2;
-  float radius = 0.5f;
-  Vector3 center;
+  ShapeField<float> height = 2.0f;
+  ShapeField<float> radius = 0.5f;
+  ShapeField<Vector3> center;
   float slopeLimit = 45;  // degrees
   float stepOffset = 0.3f;
   float skinWidth = 0.08f;

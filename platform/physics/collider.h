@@ -7,6 +7,7 @@
 #include "platform/engine/component.h"
 #include "platform/engine/type_registry.h"
 #include "platform/physics/physics_types.h"
+#include "platform/physics/shape_field.h"
 
 namespace engine {
 
@@ -54,7 +55,7 @@ class Collider : public Component {
   static void Describe(TypeBuilder<Collider>& t);
   ~Collider() override;
 
-  bool isTrigger = false;
+  ShapeField<bool> isTrigger = false;
   PhysicMaterial material;
 
   // World axis-aligned box around the collider, from its current fields and

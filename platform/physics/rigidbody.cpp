@@ -85,6 +85,7 @@ void Rigidbody::Accumulate(Vector3 value, ForceMode mode, Vector3& force, Vector
 
 void Rigidbody::AddForce(Vector3 force, ForceMode mode) {
   if (!record_) return;  // a body out of the simulation takes no forces
+  pending_.asked = true;
   Accumulate(force, mode, pending_.force, pending_.acceleration, pending_.impulse, pending_.velocityChange);
 }
 
@@ -92,6 +93,7 @@ void Rigidbody::AddRelativeForce(Vector3 force, ForceMode mode) { AddForce(rotat
 
 void Rigidbody::AddTorque(Vector3 torque, ForceMode mode) {
   if (!record_) return;
+  pending_.asked = true;
   Accumulate(torque, mode, pending_.torque, pending_.angularAcceleration, pending_.angularImpulse,
              pending_.angularVelocityChange);
 }
@@ -103,8 +105,14 @@ void Rigidbody::AddForceAtPosition(Vector3 force, Vector3 position, ForceMode mo
   AddTorque(Vector3::Cross(position - worldCenterOfMass(), force), mode);
 }
 
-void Rigidbody::MovePosition(Vector3 p) { pending_.movePosition = p; }
-void Rigidbody::MoveRotation(Quaternion q) { pending_.moveRotation = q; }
+void Rigidbody::MovePosition(Vector3 p) {
+  pending_.movePosition = p;
+  pending_.asked = true;
+}
+void Rigidbody::MoveRotation(Quaternion q) {
+  pending_.moveRotation = q;
+  pending_.asked = true;
+}
 
 bool Rigidbody::IsSleeping() const {
   return record_ && !record_->kinematic && record_->body->getActivationState() == ISLAND_SLEEPING;

@@ -69,6 +69,7 @@ class Rigidbody : public Component {
   friend class physics::PhysicsWorld;
   // What the frame asked for, applied and cleared at the next step.
   struct Pending {
+    bool asked = false;  // anything below was set: a step skips a sleeping body that was asked nothing
     Vector3 force, acceleration, impulse, velocityChange;
     Vector3 torque, angularAcceleration, angularImpulse, angularVelocityChange;
     std::optional<Vector3> movePosition;

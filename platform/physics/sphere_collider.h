@@ -11,8 +11,8 @@ class SphereCollider : public Collider {
     t.Field("radius", &SphereCollider::radius);
     t.Field("center", &SphereCollider::center);
   }
-  float radius = 0.5f;
-  Vector3 center;
+  ShapeField<float> radius = 0.5f;
+  ShapeField<Vector3> center;
 
   ColliderShape LocalShape() const override {
     ColliderShape s;

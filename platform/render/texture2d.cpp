@@ -15,7 +15,7 @@ int Side(int pixels) { return std::clamp(pixels, 1, kMaxSide); }
 int ReadSide(const Value& v, const char* key, FieldReader& r) {
   const Value* n = v.Find(key);
   if (!n) r.Fail(std::string("a texture needs \"") + key + "\"");
-  detail::PathScope scope(r, std::string(".") + key);
+  detail::PathScope scope(r, ".", key);
   int pixels = 0;
   Codec<int>::Read(pixels, *n, r);
   if (pixels < 1 || pixels > kMaxSide) r.Fail("a texture side is 1 to " + std::to_string(kMaxSide) + " pixels");

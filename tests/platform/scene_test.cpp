@@ -66,6 +66,37 @@ TEST_F(SceneTest, ATemplateInstanceTakesItsOverridesAndKeepsItsOwnReferences) {
   EXPECT_EQ(tmpl->GetComponent<Marker>()->value, 1);  // the template itself is untouched
 }
 
+TEST_F(SceneTest, InstancesOfOneTemplateKeepTheirOwnOverridesAndReferences) {
+  const Value doc = ParseJson(R"({"objects": [
+      {"template": "Crate", "name": "A", "components": [{"type": "Marker", "value": 7}]},
+      {"template": "Crate", "name": "B", "position": [3, 0, 0],
+       "components": [{"type": "Probe", "label": "b"}], "children": [{"name": "Tag"}]},
+      {"template": "Crate"}]})");
+  const std::vector<GameObject*> roots = world().BuildObjects(doc, "instances");
+  ASSERT_EQ(roots.size(), 3u);
+  struct Expect {
+    const char* name;
+    int marker;
+    const char* label;
+    int children;
+  };
+  const Expect expect[] = {{"A", 7, "crate", 1}, {"B", 1, "b", 2}, {"Crate", 1, "crate", 1}};
+  for (size_t i = 0; i < roots.size(); ++i) {
+    SCOPED_TRACE(expect[i].name);
+    GameObject* go = roots[i];
+    EXPECT_EQ(go->name(), expect[i].name);
+    EXPECT_EQ(go->GetComponent<Marker>()->value, expect[i].marker);
+    EXPECT_EQ(go->GetComponent<Probe>()->label, expect[i].label);
+    EXPECT_EQ(go->transform()->childCount(), expect[i].children);
+    // Each instance's references point into itself, never into another instance or the template.
+    EXPECT_EQ(go->GetComponent<Probe>()->child.get(), go->transform()->Find("Lid"));
+    EXPECT_EQ(go->GetComponent<Probe>()->other.get(), go->transform()->Find("Lid")->gameObject());
+  }
+  GameObject* tmpl = world().LoadTemplate("Crate");
+  EXPECT_EQ(tmpl->GetComponent<Marker>()->value, 1);
+  EXPECT_EQ(tmpl->transform()->childCount(), 1);
+}
+
 TEST_F(SceneTest, InstantiateCopiesDeeplyAndRemapsReferencesInsideTheCopy) {
   ASSERT_TRUE(world().LoadSceneNow("First"));
   GameObject* manager = world().FindByPath("Manager");

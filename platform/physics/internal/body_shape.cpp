@@ -86,9 +86,17 @@ void PhysicsWorld::ApplySettings(BodyRecord& b) {
     body.updateInertiaTensor();
     b.mass = mass;
   }
+  BodyRecord::Applied& a = b.applied;
+  if (a.known && a.kinematic == b.kinematic && a.useGravity == rb.useGravity && a.constraints == rb.constraints &&
+      a.gravity.x == gravity.x && a.gravity.y == gravity.y && a.gravity.z == gravity.z)
+    return;
+  const bool wasKnown = a.known;
+  a = {true, b.kinematic, rb.useGravity, rb.constraints, gravity};
   body.setGravity(rb.useGravity && !b.kinematic ? ToBt(gravity) : btVector3(0, 0, 0));
   body.setLinearFactor(LinearFactor(rb.constraints));
   body.setAngularFactor(AngularFactor(rb.constraints));
+  // A sleeping body would not notice (gravity switched on must not leave it hanging in the air).
+  if (wasKnown && !b.kinematic) body.activate(true);
 }
 
 void PhysicsWorld::RebuildShape(BodyRecord& b) {

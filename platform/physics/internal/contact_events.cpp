@@ -5,9 +5,6 @@
 #include "platform/engine/transform.h"
 #include "platform/engine/type_registry.h"
 #include "platform/engine/world.h"
-#include "platform/physics/box_collider.h"
-#include "platform/physics/capsule_collider.h"
-#include "platform/physics/sphere_collider.h"
 #include "platform/physics/internal/physics_world.h"
 
 namespace engine::physics {
@@ -19,13 +16,6 @@ namespace {
 // the surface, a step before the two meet).
 constexpr float kCollisionTouch = 0.005f;
 constexpr float kTriggerTouch = 0.0f;
-
-struct TouchPoint {
-  PairKey key;
-  ColliderRecord* low = nullptr;
-  ColliderRecord* high = nullptr;
-  RawContact contact;
-};
 
 Vector3 VelocityOf(const ColliderRecord& c) {
   if (c.body) return c.body->stepVelocity;
@@ -52,15 +42,13 @@ void ForEachComponent(GameObject* go, F&& f) {
   }
 }
 
-// The engine's own physics components have no callbacks: an object made of
-// nothing else needs no report (a city of bare colliders costs nothing).
-bool HasListeners(const GameObject* go) {
-  static const TypeInfo* const passive[] = {
-      TypeRegistry::Of<Transform>(),      TypeRegistry::Of<Rigidbody>(),       TypeRegistry::Of<BoxCollider>(),
-      TypeRegistry::Of<SphereCollider>(), TypeRegistry::Of<CapsuleCollider>(), TypeRegistry::Of<CharacterController>(),
-  };
+// Only a component whose type overrides a trigger (or collision) callback
+// hears of one: an object with none needs no report (a city of bare
+// colliders costs nothing).
+bool HasListeners(const GameObject* go, bool trigger) {
+  const uint32_t bit = trigger ? kHasTriggerCallbacks : kHasCollisionCallbacks;
   for (const auto& c : go->Components()) {
-    if (std::find(std::begin(passive), std::end(passive), &c->Type()) == std::end(passive)) return true;
+    if (c->Type().callbacks & bit) return true;
   }
   return false;
 }
@@ -68,11 +56,11 @@ bool HasListeners(const GameObject* go) {
 // The receiving objects of one side: the collider's object, and its body's when that is another one.
 struct Receivers {
   Ref<GameObject> objects[2];
-  explicit Receivers(const ColliderRecord& self) {
+  Receivers(const ColliderRecord& self, bool trigger) {
     GameObject* own = self.collider->gameObject();
-    if (HasListeners(own)) objects[0] = own;
+    if (HasListeners(own, trigger)) objects[0] = own;
     GameObject* body = self.body ? self.body->rb->gameObject() : nullptr;
-    if (body && body != own && HasListeners(body)) objects[1] = body;
+    if (body && body != own && HasListeners(body, trigger)) objects[1] = body;
   }
   bool empty() const { return !objects[0].IsSet() && !objects[1].IsSet(); }
   template <class F>
@@ -85,7 +73,7 @@ struct Receivers {
 
 void SendTrigger(ContactEvent::Kind kind, const ColliderRecord& self, const ColliderRecord& other) {
   const Ref<Collider> otherRef(other.collider);
-  Receivers(self).ForEach([&](Component* c) {
+  Receivers(self, true).ForEach([&](Component* c) {
     Collider* o = otherRef.get();
     if (!o) return;
     switch (kind) {
@@ -97,7 +85,7 @@ void SendTrigger(ContactEvent::Kind kind, const ColliderRecord& self, const Coll
 }
 
 void SendCollision(const ContactEvent& e, const ColliderRecord& self, const ColliderRecord& other, bool selfIsLow) {
-  const Receivers receivers(self);
+  const Receivers receivers(self, false);
   if (receivers.empty()) return;
   Collision collision;
   collision.collider = other.collider;
@@ -123,6 +111,37 @@ void SendCollision(const ContactEvent& e, const ColliderRecord& self, const Coll
 
 }  // namespace
 
+bool PhysicsWorld::MayBeHeard(const btCollisionObject* o) {
+  // Kept on the Bullet object, which the step has just read, so that a city
+  // of unheard pairs costs no look at the records: the epoch's low bits in
+  // user index 3, whether anything is heard in user index 2.
+  const int stamp = static_cast<int>(GameObject::ComponentsEpoch() & 0x7fffffff);
+  if (o->getUserIndex3() != stamp) {
+    bool any = false;
+    if (o->getUserIndex() == kColliderObject) {
+      auto* c = static_cast<ColliderRecord*>(o->getUserPointer());
+      any = Heard(*c, true) || Heard(*c, false);
+    } else if (o->getUserIndex() == kBodyObject) {
+      for (ColliderRecord* c : static_cast<const BodyRecord*>(o->getUserPointer())->solids)
+        any = any || Heard(*c, true) || Heard(*c, false);
+    }
+    auto* mutableObject = const_cast<btCollisionObject*>(o);
+    mutableObject->setUserIndex2(any ? 1 : 0);
+    mutableObject->setUserIndex3(stamp);
+  }
+  return o->getUserIndex2() != 0;
+}
+
+bool PhysicsWorld::Heard(ColliderRecord& c, bool trigger) {
+  const uint64_t epoch = GameObject::ComponentsEpoch();
+  if (c.listenersEpoch != epoch) {
+    c.listenersEpoch = epoch;
+    c.triggerListeners = !Receivers(c, true).empty();
+    c.collisionListeners = !Receivers(c, false).empty();
+  }
+  return trigger ? c.triggerListeners : c.collisionListeners;
+}
+
 ColliderRecord* PhysicsWorld::ColliderAt(const btCollisionObject* o, int childIndex) const {
   if (o->getUserIndex() == kColliderObject) return static_cast<ColliderRecord*>(o->getUserPointer());
   if (o->getUserIndex() != kBodyObject) return nullptr;
@@ -134,11 +153,13 @@ ColliderRecord* PhysicsWorld::ColliderAt(const btCollisionObject* o, int childIn
 }
 
 void PhysicsWorld::GatherTouches() {
-  std::vector<TouchPoint> points;
+  std::vector<TouchPoint>& points = points_;
+  points.clear();
   const int manifolds = dispatcher_->getNumManifolds();
   for (int i = 0; i < manifolds; ++i) {
     btPersistentManifold* m = dispatcher_->getManifoldByIndexInternal(i);
-    for (int j = 0; j < m->getNumContacts(); ++j) {
+    const bool heard = MayBeHeard(m->getBody0()) || MayBeHeard(m->getBody1());
+    for (int j = 0; heard && j < m->getNumContacts(); ++j) {
       const btManifoldPoint& pt = m->getContactPoint(j);
       ColliderRecord* c0 = ColliderAt(m->getBody0(), pt.m_index0);
       ColliderRecord* c1 = ColliderAt(m->getBody1(), pt.m_index1);
@@ -146,9 +167,12 @@ void PhysicsWorld::GatherTouches() {
       const bool trigger = IsTriggerRole(c0->role) || IsTriggerRole(c1->role);
       const bool touching = trigger ? pt.getDistance() <= kTriggerTouch
                                     : pt.getDistance() <= kCollisionTouch || pt.getAppliedImpulse() > 0;
-      if (!touching) continue;
+      // A pair no component on either side hears is not followed at all: a
+      // listener that comes later hears the touch begin.
+      if (!touching || (!Heard(*c0, trigger) && !Heard(*c1, trigger))) continue;
       const bool firstIsLow = c0->order < c1->order;
       TouchPoint p;
+      p.seq = points.size();
       p.low = firstIsLow ? c0 : c1;
       p.high = firstIsLow ? c1 : c0;
       p.key = {p.low->order, p.high->order, trigger};
@@ -167,39 +191,47 @@ void PhysicsWorld::GatherTouches() {
         btCollisionObject::CF_NO_CONTACT_RESPONSE)
       m->clearManifold();
   }
-  std::stable_sort(points.begin(), points.end(),
-                   [](const TouchPoint& a, const TouchPoint& b) { return a.key < b.key; });
+  std::sort(points.begin(), points.end(), [](const TouchPoint& a, const TouchPoint& b) {
+    return a.key != b.key ? a.key < b.key : a.seq < b.seq;
+  });
 
-  std::vector<PairState> now;
-  std::vector<ContactEvent> enters, stays, exits;
+  std::vector<PairState>& now = nowTouching_;
+  now.clear();
+  enters_.clear();
+  stays_.clear();
+  events_.clear();  // exits first, then enters, then stays
   size_t old = 0;
-  auto exitOld = [&](const PairState& p) { exits.push_back({ContactEvent::Exit, p.key, p.low, p.high, {}, {}}); };
+  auto exitOld = [&](const PairState& p) { events_.push_back({ContactEvent::Exit, p.key, p.low, p.high, {}, {}}); };
   for (size_t i = 0; i < points.size();) {
     const TouchPoint& first = points[i];
+    size_t end = i;
+    while (end < points.size() && points[end].key == first.key) ++end;
+    while (old < pairs_.size() && pairs_[old].key < first.key) exitOld(pairs_[old++]);
+    const bool known = old < pairs_.size() && pairs_[old].key == first.key;
+    if (known) ++old;
+    now.push_back({first.key, first.low->collider, first.high->collider});
     ContactEvent e;
+    e.kind = known ? ContactEvent::Stay : ContactEvent::Enter;
     e.key = first.key;
     e.low = first.low->collider;
     e.high = first.high->collider;
     e.relativeVelocity = VelocityOf(*first.high) - VelocityOf(*first.low);
-    for (; i < points.size() && points[i].key == first.key; ++i) {
-      if (!first.key.trigger) e.contacts.push_back(points[i].contact);
+    if (!first.key.trigger) {
+      e.contacts.reserve(end - i);
+      for (size_t k = i; k < end; ++k) e.contacts.push_back(points[k].contact);
     }
-    while (old < pairs_.size() && pairs_[old].key < e.key) exitOld(pairs_[old++]);
-    const bool known = old < pairs_.size() && pairs_[old].key == e.key;
-    if (known) ++old;
-    now.push_back({e.key, e.low, e.high});
-    e.kind = known ? ContactEvent::Stay : ContactEvent::Enter;
-    (known ? stays : enters).push_back(std::move(e));
+    (known ? stays_ : enters_).push_back(std::move(e));
+    i = end;
   }
   while (old < pairs_.size()) exitOld(pairs_[old++]);
-  pairs_ = std::move(now);
-  events_ = std::move(exits);
-  for (auto* list : {&enters, &stays}) {
+  std::swap(pairs_, now);
+  for (auto* list : {&enters_, &stays_}) {
     for (ContactEvent& e : *list) events_.push_back(std::move(e));
   }
 }
 
 void PhysicsWorld::DispatchEvents() {
+  if (events_.empty()) return;
   const std::vector<ContactEvent> events = std::move(events_);
   events_.clear();
   // A callback may disable or destroy colliders: each side is looked up again before it is told.

@@ -15,7 +15,7 @@ void PhysicsWorld::Step(float dt) {
   for (BodyRecord* b : writeOrder_) ApplyPending(*b, dt);
   dynamics_->stepSimulation(dt, 0, dt);
   for (BodyRecord* b : writeOrder_) {
-    if (b->kinematic) continue;
+    if (b->kinematic || !b->body->isActive()) continue;  // a sleeping body has no velocity to damp
     btRigidBody& body = *b->body;
     const float drag = std::max(b->rb->drag, 0.0f), angularDrag = std::max(b->rb->angularDrag, 0.0f);
     body.setLinearVelocity(body.getLinearVelocity() * (1 / (1 + dt * drag)));
@@ -37,10 +37,15 @@ void PhysicsWorld::Step(float dt) {
 }
 
 void PhysicsWorld::ApplyPending(BodyRecord& b, float dt) {
-  Rigidbody::Pending p = std::exchange(b.rb->pending_, {});
   btRigidBody& body = *b.body;
   b.moved = false;
   b.wasActive = body.isActive();
+  // A sleeping body that was asked for nothing stays as it is (asleep, it has no velocity).
+  if (!b.wasActive && !b.rb->pending_.asked) {
+    b.stepVelocity = FromBt(body.getLinearVelocity());
+    return;
+  }
+  Rigidbody::Pending p = std::exchange(b.rb->pending_, {});
   if (p.movePosition || p.moveRotation) {
     const btTransform& now = body.getWorldTransform();
     const Quaternion q = p.moveRotation ? p.moveRotation->Normalized() : FromBt(now.getRotation());

@@ -96,6 +96,7 @@ PhysicsWorld::~PhysicsWorld() {
   for (auto& c : colliders_) {
     if (!c) continue;
     if (c->object) dynamics_->removeCollisionObject(c->object.get());
+    c->transform->Unwatch();
     c->collider->record_ = nullptr;
   }
   for (auto& b : bodies_) {
@@ -121,6 +122,8 @@ void PhysicsWorld::Add(Collider& c) {
   r->fields = c.LocalShape();
   r->isTrigger = c.isTrigger;
   c.record_ = r.get();
+  r->transform->Watch(&movedTransforms_);
+  collidersOn_.emplace(r->transform, r.get());
   colliders_.push_back(std::move(r));
   needsSync_ = true;
   scanDirty_ = true;
@@ -132,6 +135,14 @@ void PhysicsWorld::Remove(Collider& c) {
   // Leaving sends no exit: the pairs are dropped silently.
   Detach(*r);
   RemovePairsOf(r->order);
+  r->transform->Unwatch();
+  for (auto [it, end] = collidersOn_.equal_range(r->transform); it != end; ++it) {
+    if (it->second == r) {
+      collidersOn_.erase(it);
+      break;
+    }
+  }
+  std::erase(toSync_, r);
   c.record_ = nullptr;
   colliders_[r->index].reset();
   holes_ = true;
@@ -217,6 +228,18 @@ BodyRecord* PhysicsWorld::FindOwner(const Transform* t) const {
 
 // ---- Sync ----
 
+void PhysicsWorld::RebuildScan() {
+  scanDirty_ = false;
+  scan_.clear();
+  for (auto& c : colliders_) scan_.push_back({c.get(), c->collider, c->fields, c->isTrigger, c->needsAttach || !c->shape});
+}
+
+void PhysicsWorld::QueueSync(ColliderRecord& c) {
+  if (c.changed) return;
+  c.changed = true;
+  toSync_.push_back(&c);
+}
+
 void PhysicsWorld::Sync() {
   CompactRecords();
   // Every change flag is read before anything writes a transform or clears a flag.
@@ -225,37 +248,43 @@ void PhysicsWorld::Sync() {
     b->changed = b->transform->hasChanged;
     anyBodyMoved = anyBodyMoved || b->changed;
   }
-  // Mostly static colliders that did not change: the cost is the memory they
-  // sit in, so fetch a few ahead.
-  if (scanDirty_) {
-    scanDirty_ = false;
-    scan_.clear();
-    for (auto& c : colliders_) scan_.push_back({c.get(), c->collider, &c->transform->hasChanged});
-  }
+  // Edited fields, when any were written. The colliders are mostly static
+  // ones that did not change: the cost is the memory they sit in, so fetch a few ahead.
+  const bool scan = scanDirty_ || scannedWrites_ != ShapeField<bool>::Writes();
+  if (scanDirty_) RebuildScan();
+  scannedWrites_ = ShapeField<bool>::Writes();
   constexpr size_t kAhead = 8;
-  for (size_t i = 0; i < scan_.size(); ++i) {
-    if (i + kAhead < scan_.size()) {
-      const ScanItem& next = scan_[i + kAhead];
-      __builtin_prefetch(next.record);
-      __builtin_prefetch(next.collider);
-      __builtin_prefetch(next.hasChanged);
-    }
-    ColliderRecord& c = *scan_[i].record;
-    const ColliderShape fields = c.collider->LocalShape();
-    const bool trigger = c.collider->isTrigger;
-    const bool edited = !SameShape(fields, c.fields) || trigger != c.isTrigger;
+  for (size_t i = 0; scan && i < scan_.size(); ++i) {
+    if (i + kAhead < scan_.size()) __builtin_prefetch(scan_[i + kAhead].collider);
+    ScanItem& s = scan_[i];
+    const ColliderShape fields = s.collider->LocalShape();
+    const bool trigger = s.collider->isTrigger;
+    if (SameShape(fields, s.fields) && trigger == s.isTrigger && !s.fresh) continue;
+    ColliderRecord& c = *s.record;
     if (trigger != c.isTrigger) c.needsAttach = true;
-    c.fields = fields;
-    c.isTrigger = trigger;
-    c.changed = edited || *scan_[i].hasChanged || c.needsAttach || !c.shape;
+    s.fields = c.fields = fields;
+    s.isTrigger = c.isTrigger = trigger;
+    s.fresh = false;
+    QueueSync(c);
   }
+  // Written transforms, and those below them.
+  for (const RefBase& r : movedTransforms_) {
+    auto* t = static_cast<Transform*>(r.GetObject());
+    if (!t || !t->hasChanged) continue;
+    for (auto [it, end] = collidersOn_.equal_range(t); it != end; ++it) QueueSync(*it->second);
+  }
+  movedTransforms_.clear();
   if (attachAll_) {  // a body came or went: every collider may belong elsewhere now
     attachAll_ = false;
-    for (auto& c : colliders_) c->needsAttach = c->changed = true;
+    for (auto& c : colliders_) {
+      c->needsAttach = true;
+      QueueSync(*c);
+    }
   }
-  for (auto& c : colliders_) {
-    if (c->changed) SyncCollider(*c);
-  }
+  // In registration order, as the Bullet world has always been fed.
+  std::sort(toSync_.begin(), toSync_.end(),
+            [](const ColliderRecord* a, const ColliderRecord* b) { return a->order < b->order; });
+  for (ColliderRecord* c : toSync_) SyncCollider(*c);
   if (writeOrderDirty_ || anyBodyMoved) SortWriteOrder();
   for (BodyRecord* b : writeOrder_) {
     ApplySettings(*b);
@@ -269,9 +298,11 @@ void PhysicsWorld::Sync() {
   for (auto& b : bodies_) {
     if (b->changed) b->transform->hasChanged = false;
   }
-  for (auto& c : colliders_) {
-    if (c->changed) c->transform->hasChanged = false;
+  for (ColliderRecord* c : toSync_) {
+    c->transform->hasChanged = false;
+    c->changed = false;
   }
+  toSync_.clear();
   needsSync_ = false;  // only now: the steps above mark bodies for rebuilding, and rebuild them
 }
 
@@ -324,6 +355,9 @@ void PhysicsWorld::ReplaceShape(ColliderRecord& c, const ShapeSize& size) {
 
 void PhysicsWorld::SetRole(ColliderRecord& c, Role role, BodyRecord* body) {
   if (c.role == role && c.body == body) return;
+  c.listenersEpoch = 0;  // its side may now include another body's object
+  if (c.body) c.body->body->setUserIndex3(-1);  // and its bodies' summaries change
+  if (body) body->body->setUserIndex3(-1);
   Detach(c);
   c.role = role;
   c.body = body;

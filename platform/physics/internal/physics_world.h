@@ -57,6 +57,12 @@ struct ColliderRecord {
   uint64_t order = 0;  // registration order: the order everything runs in
   size_t index = 0;    // in PhysicsWorld::colliders_
   Role role = Role::None;
+  // Whether any component on its side overrides a trigger or collision
+  // callback, as of GameObject::ComponentsEpoch() `listenersEpoch` (beside
+  // the role: contact gathering reads both).
+  bool triggerListeners = false;
+  bool collisionListeners = false;
+  uint64_t listenersEpoch = 0;
   BodyRecord* body = nullptr;  // Child and BodyTrigger
   ColliderShape fields;        // as read at the last sync
   bool isTrigger = false;
@@ -70,7 +76,7 @@ struct ColliderRecord {
   ShapeSize sweepSize;
   float sweepSkin = -1;
   bool needsAttach = true;
-  bool changed = false;  // seen this sync: transform written or fields edited
+  bool changed = false;  // queued for this sync: transform written or fields edited
 };
 
 struct BodyRecord {
@@ -96,6 +102,14 @@ struct BodyRecord {
   bool wasActive = false;  // awake at the start of the step
   bool written = false;    // its transform was written after the step
   bool warnedMass = false;
+  // The settings last given to Bullet, so that a step re-applies none that did not change.
+  struct Applied {
+    bool known = false;
+    bool kinematic = false;
+    bool useGravity = false;
+    RigidbodyConstraints constraints = RigidbodyConstraints::None;
+    Vector3 gravity;
+  } applied;
   int depth = 0;  // in the hierarchy: parents are written back first
   Vector3 stepVelocity;  // at the start of the step, for collision reports
 };
@@ -173,6 +187,8 @@ class PhysicsWorld {
  private:
   // physics_world.cpp: registration and sync.
   void CompactRecords();
+  void RebuildScan();
+  void QueueSync(ColliderRecord& c);
   void SyncCollider(ColliderRecord& c);
   void ReplaceShape(ColliderRecord& c, const ShapeSize& size);
   void SetRole(ColliderRecord& c, Role role, BodyRecord* body);
@@ -201,6 +217,8 @@ class PhysicsWorld {
 
   // contact_events.cpp
   void GatherTouches();
+  static bool Heard(ColliderRecord& c, bool trigger);
+  static bool MayBeHeard(const btCollisionObject* o);
   ColliderRecord* ColliderAt(const btCollisionObject* o, int childIndex) const;
 
   // Declared in the order they depend on each other: destroyed the other way round.
@@ -212,13 +230,23 @@ class PhysicsWorld {
   std::unique_ptr<btDiscreteDynamicsWorld> dynamics_;
 
   std::vector<std::unique_ptr<ColliderRecord>> colliders_;  // registration order; null holes until compacted
+  // Fields are written without a call, so a sync that follows any write to a
+  // shape field (ShapeField::Writes) compares every collider's fields with a
+  // copy kept here, beside it, where the scan touches nothing else. Transform
+  // writes come through movedTransforms_.
   struct ScanItem {
     ColliderRecord* record;
     const Collider* collider;
-    const bool* hasChanged;  // of its transform
+    ColliderShape fields;
+    bool isTrigger;
+    bool fresh;  // new since the last sync
   };
   std::vector<ScanItem> scan_;  // colliders_ laid out for the per-step scan
   bool scanDirty_ = true;
+  uint64_t scannedWrites_ = 0;  // ShapeField::Writes() at the last scan
+  std::vector<RefBase> movedTransforms_;  // watched transforms written since the last sync
+  std::unordered_multimap<const Transform*, ColliderRecord*> collidersOn_;
+  std::vector<ColliderRecord*> toSync_;   // reused by every sync
   std::vector<std::unique_ptr<BodyRecord>> bodies_;
   std::vector<BodyRecord*> writeOrder_;  // parents first
   std::unordered_map<const GameObject*, BodyRecord*> bodyByObject_;
@@ -230,6 +258,17 @@ class PhysicsWorld {
 
   std::vector<PairState> pairs_;  // touching after the last step, by key
   std::vector<ContactEvent> events_;     // waiting for DispatchEvents
+  // Reused by every step's contact gathering.
+  struct TouchPoint {
+    PairKey key;
+    size_t seq = 0;  // keeps points of one pair in manifold order
+    ColliderRecord* low = nullptr;
+    ColliderRecord* high = nullptr;
+    RawContact contact;
+  };
+  std::vector<TouchPoint> points_;
+  std::vector<PairState> nowTouching_;
+  std::vector<ContactEvent> enters_, stays_;
   std::vector<std::pair<const btDbvtNode*, float>> castStack_;  // reused by every cast
 };
 
