@@ -32,15 +32,16 @@ class GameplayTest : public GameSceneTest {
     game::AdmobManager::initializeOnce = false;
   }
 
+ public:
   // The services that come from the first scene: the analytics service with
   // interstitials switched on, and the ad manager. Both outlive scene loads.
-  game::AdmobManager* StartAds() {
+  static game::AdmobManager* StartAds() {
     engine::Value doc = engine::ParseJson(R"({"objects": [
       {"name": "FirebaseManager", "components": [{"type": "FirebaseManager",
         "_defaultValues": [{"Key": "AllAds", "Value": "true", "Type": 1}]}]},
       {"name": "AdmobManager", "components": [{"type": "AdmobManager",
         "interstitialReferences": [{"interstitialId": "test"}, {"interstitialId": "test"}]}]}]})");
-    world().BuildObjects(doc, "test services");
+    engine::World::Get().BuildObjects(doc, "test services");
     EXPECT_TRUE(engine::AnalyticsSdk::WaitForIdle(std::chrono::seconds(10)));
     return game::AdmobManager::Instance.get();
   }
