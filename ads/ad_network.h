@@ -1,11 +1,11 @@
 #pragma once
-// The primary ad network's SDK is not part of the build yet: no ad view or
-// ad object can exist, so every flow takes the path the game takes when no
-// ad is available, and every load ends in its failure handler with this reason.
+// Rewarded and app-open ads are not wired to the primary network yet (they
+// come with the rewarded and app-open flows): their loads end in their
+// failure handlers with this reason, so those flows take their no-ad paths.
 #include <string_view>
 
 namespace game {
 
-inline constexpr std::string_view kNoAdNetwork = "no ad network in this build";
+inline constexpr std::string_view kFormatNotWired = "this ad format is not wired to the ad network yet";
 
 }  // namespace game

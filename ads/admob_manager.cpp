@@ -1,21 +1,42 @@
 #include "ads/admob_manager.h"
 
-#include <stdexcept>
 #include <string>
-#include "ads/ad_network.h"
-#include "analytics/analytics_calls.h"
+#include "ads/levelplay_ads_manager.h"
+#include "platform/device/application.h"
+#include "platform/device/screen.h"
 #include "platform/device/system_info.h"
 #include "platform/engine/debug.h"
+#include "platform/engine/scene_manager.h"
+#include "platform/engine/time.h"
 #include "platform/engine/world.h"
 
 namespace game {
+namespace {
+
+const char* Flag(bool value) { return value ? "True" : "False"; }
+
+bool Online() { return Application::internetReachability() != NetworkReachability::NotReachable; }
+
+}  // namespace
 
 void AdmobManager::Describe(TypeBuilder<AdmobManager>& t) {
+  t.Field("levelPlayAdsManager", &AdmobManager::levelPlayAdsManager);
+  t.Field("bannerReferences", &AdmobManager::bannerReferences);
   t.Field("rectBannerReference", &AdmobManager::rectBannerReference);
   t.Field("interstitialReferences", &AdmobManager::interstitialReferences);
   t.Field("rewardedVideoAdID", &AdmobManager::rewardedVideoAdID);
+  t.Field("appOpenId", &AdmobManager::appOpenId);
+  t.Field("isShowTestAds", &AdmobManager::isShowTestAds);
+  t.Field("noInternetPanel", &AdmobManager::noInternetPanel);
+  t.Method("CLoseInternet", &AdmobManager::CLoseInternet);
+  t.Method("LoadScene", &AdmobManager::LoadScene);
   t.Method("ShowInterstitialAd", &AdmobManager::ShowInterstitialAd);
+  t.Method("RequestInterstitialAd", &AdmobManager::RequestInterstitialAd);
+  t.Method("ResetInterstitialFlag", &AdmobManager::ResetInterstitialFlag);
   t.Method("ShowRewardedVideoAd", &AdmobManager::ShowRewardedVideoAd);
+  t.Method("RequestRewardedVideoAd", &AdmobManager::RequestRewardedVideoAd);
+  t.Method("RequestBannerAd", &AdmobManager::RequestBannerAd);
+  t.Method("HideAdaptiveBanner", &AdmobManager::HideAdaptiveBanner);
   t.Method("Reward", &AdmobManager::Reward);
   t.Method("ShowRectBannerAd", &AdmobManager::ShowRectBannerAd);
   t.Method("HideRectBannerAd", &AdmobManager::HideRectBannerAd);
@@ -23,100 +44,76 @@ void AdmobManager::Describe(TypeBuilder<AdmobManager>& t) {
 
 void AdmobManager::Awake() {
   Instance = this;
+  SdkStartMade();  // from now on a reset of the SDK forgets its start
   const int memory = SystemInfo::systemMemorySize();
+  Debug::Log(std::string("[ADMOB_DEBUG] Show test ads: ") + Flag(isShowTestAds));
   Debug::Log("[ADMOB_DEBUG] Memory size: " + std::to_string(memory) + " MB");
   DontDestroyOnLoad(gameObject());
+  if (isShowTestAds) {
+    Debug::Log("[ADMOB_DEBUG] Using test ad IDs");
+    appOpenId = admob::kTestAppOpenAdUnitId;
+  } else {
+    Debug::Log("[ADMOB_DEBUG] Using production ad IDs");
+  }
   memorySize = static_cast<float>(memory);
   Debug::Log("[ADMOB_DEBUG] Memory size stored: " + std::to_string(memory) + " MB");
+  BindSlots();
 }
 
-void AdmobManager::ShowInterstitialAd() {
-  if (!RemoteSwitch("AllAds")) return;
-  ++showCount;
-  SendEvent("ShowInterstitialAd_" + std::to_string(showCount));
-  rectBannerReference.HideRectBanner();
-  try {
-    ishowingint = true;
-    ShowInterstitialFromNetworks();
-  } catch (const std::exception& e) {
-    Debug::Log(e.what(), this);
+void AdmobManager::BindSlots() {
+  for (size_t i = 0; i < interstitialReferences.size(); ++i) interstitialReferences[i].Bind(this, i);
+  for (size_t i = 0; i < bannerReferences.size(); ++i) bannerReferences[i].Bind(this, i);
+  rectBannerReference.Bind(this);
+}
+
+void AdmobManager::Start() {
+  Screen::SetSleepTimeout(Screen::kNeverSleep);
+  isShowingAd = false;
+  Debug::Log("Admob Start");
+  Debug::Log("Admob Start1");
+  // Offline: no consent and no SDK start now; a later call that needs the SDK asks again.
+  if (!Online()) return;
+  Debug::Log("Admob Start2");
+  RequestConsentInfoUpdate();
+}
+
+void AdmobManager::Update() {
+  GameObject* panel = noInternetPanel.get();
+  if (!Online()) {
+    // The game holds still for as long as the device is offline.
+    if (panel) panel->SetActive(true);
+    Time::SetTimeScale(0);
+    frozenOffline_ = true;
+    return;
+  }
+  // Once, on the first frame with a connection again; otherwise the time
+  // scale is left to the game. A scene without the panel thaws all the same.
+  if (frozenOffline_ || (panel && panel->activeSelf())) {
+    frozenOffline_ = false;
+    CLoseInternet();
+  }
+}
+
+void AdmobManager::CLoseInternet() {
+  if (GameObject* panel = noInternetPanel.get()) panel->SetActive(false);
+  Time::SetTimeScale(1);
+}
+
+void AdmobManager::LoadScene() { SceneManager::LoadScene("GameSelection"); }
+
+void AdmobManager::OnApplicationPause(bool paused) {
+  if (paused) {
+    Debug::Log("[ADMOB_DEBUG] App paused");
+    return;
+  }
+  Debug::Log(std::string("[ADMOB_DEBUG] App resumed - canShowAd: ") + Flag(canShowAd) +
+             ", ishowingint: " + Flag(ishowingint) + ", CanShowRewarded: " + Flag(CanShowRewarded));
+  // Whatever covered the app has gone; an interstitial cannot still be up.
+  if (ishowingint) {
+    Debug::Log("[ADMOB_DEBUG] Resetting ishowingint flag");
     ishowingint = false;
   }
-  StartCoroutine(waitforint());
-  if (!intcounting) {
-    StartCoroutine(WaitForShowInt());
-    SendEvent("ShowInterstitialAd");
-  }
-}
-
-void AdmobManager::ShowInterstitialFromNetworks() {
-  // No network holds an interstitial, so this request only loads one for the next.
-  if (interstitialReferences.size() < 2) throw std::runtime_error("[ADMOB_DEBUG] Interstitial slot 1 is missing");
-  Debug::Log("ShowInterstitialAd6");
-  interstitialReferences[1].RequestInterstitial();
-}
-
-Routine AdmobManager::waitforint() {
-  co_await WaitForSeconds(3);
-  ShowAppopenint = false;
-}
-
-Routine AdmobManager::WaitForShowInt() {
-  intcounting = true;
-  co_await WaitForSecondsRealtime(5);
-  intcounting = false;
-}
-
-void AdmobManager::ShowRewardedVideoAd() { StartCoroutine(ShowRewardedAd()); }
-
-Routine AdmobManager::ShowRewardedAd() {
-  // Real time: the caller sets Option in the same step, before this acts.
-  co_await WaitForSecondsRealtime(0.01);
-  canShowAd = false;
-  CanShowRewarded = true;
-  SendEvent("rewarded_gameplay");
-  ShowAppopenint = true;
-  ShowRewardedFromNetworks();
-  co_await WaitForSecondsRealtime(2);
-  StartCoroutine(waitforint());
-}
-
-void AdmobManager::ShowRewardedFromNetworks() {
-  // No network holds a rewarded ad: ask for one; nothing is granted this time.
-  RequestRewardedVideoAd();
-}
-
-void AdmobManager::RequestRewardedVideoAd() {
-  Debug::Log("[ADMOB_DEBUG] RequestRewardedVideoAd() called");
-  Debug::Log("[ADMOB_DEBUG] Rewarded Video Ad ID: " + rewardedVideoAdID);
-  if (rewardedVideoAdID.empty()) {
-    Debug::LogError("[ADMOB_DEBUG] Rewarded Video Ad ID is not set!");
-    return;
-  }
-  Debug::Log("[ADMOB_DEBUG] Creating AdRequest for rewarded video...");
-  Debug::Log("[ADMOB_DEBUG] Loading rewarded ad with ID: " + rewardedVideoAdID);
-  OnRewardedLoadFailed(kNoAdNetwork);
-}
-
-void AdmobManager::OnRewardedLoadFailed(std::string_view error) const {
-  Debug::LogError("[ADMOB_DEBUG] Failed to load rewarded ad! ID: " + rewardedVideoAdID +
-                  ", Error: " + std::string(error));
-}
-
-void AdmobManager::ShowRectBannerAd() {
-  if (!initializeOnce) {
-    RequestConsentInfoUpdate();
-    return;
-  }
-  if (memorySize < 1000) return;
-  // The rectangle has no view yet: this loads one, hidden.
-  rectBannerReference.RequestRectBanner();
-}
-
-void AdmobManager::HideRectBannerAd() { rectBannerReference.HideRectBanner(); }
-
-void AdmobManager::RequestConsentInfoUpdate() {
-  Debug::LogWarning("[ADMOB_DEBUG] Consent information update skipped: " + std::string(kNoAdNetwork));
+  // The app-open ad that a resume may bring comes with the app-open flow.
 }
 
 }  // namespace game

@@ -6,6 +6,10 @@
 
 namespace engine::admob {
 
+// The network's test unit of app-open ads, for development builds; the
+// stand-in serves it like any other unit.
+inline constexpr const char* kTestAppOpenAdUnitId = "admob-test-app-open";
+
 // A request for an ad; the stand-in reads no targeting from it.
 struct AdRequest {};
 

@@ -13,6 +13,7 @@ void AdmobState::Reset() {
   std::lock_guard<std::mutex> lock(mutex);
   consent = ConsentStatus::Unknown;
   answered.reset();
+  consentedBefore = false;
   nextResponse = 1;
 }
 

@@ -28,6 +28,7 @@ struct AdmobState {
   std::mutex mutex;
   ConsentStatus consent = ConsentStatus::Unknown;
   std::optional<ConsentStatus> answered;  // what the player chose in a form in this run
+  bool consentedBefore = false;           // as the last update found it
   uint64_t nextResponse = 1;
 };
 

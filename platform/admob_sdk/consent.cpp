@@ -41,11 +41,14 @@ void Update(const ConsentRequestParameters&, ConsentCallback done) {
     error = FormError{2, std::move(failure)};
   }
   const ConsentStatus found = StatusSetting("status", ConsentStatus::NotRequired);
-  s.runtime.PostAfter(s.settings.Seconds(kConsent, "update_seconds", 0.2), [error, found, done = std::move(done)] {
+  const bool consentedBefore = s.settings.Flag(kConsent, "consented_before", false);
+  s.runtime.PostAfter(s.settings.Seconds(kConsent, "update_seconds", 0.2),
+                      [error, found, consentedBefore, done = std::move(done)] {
     detail::AdmobState& st = detail::State();
     if (!error) {
       std::lock_guard<std::mutex> lock(st.mutex);
       st.consent = st.answered.value_or(found);
+      st.consentedBefore = consentedBefore;
     }
     if (done) detail::Raise([done, error] { done(error); });
   });
@@ -58,8 +61,10 @@ ConsentStatus GetConsentStatus() {
 }
 
 bool CanRequestAds() {
-  const ConsentStatus status = GetConsentStatus();
-  return status == ConsentStatus::NotRequired || status == ConsentStatus::Obtained;
+  detail::AdmobState& s = detail::State();
+  std::lock_guard<std::mutex> lock(s.mutex);
+  return s.consent == ConsentStatus::NotRequired || s.consent == ConsentStatus::Obtained ||
+         (s.consent == ConsentStatus::Required && s.consentedBefore);
 }
 
 }  // namespace ConsentInformation

@@ -8,9 +8,12 @@
 // default, required, obtained or unknown), "admob.consent.update_seconds",
 // "admob.consent.update_error" (a text: the update fails with it),
 // "admob.consent.form_seconds" (how long the player takes to answer),
-// "admob.consent.form_error" and "admob.consent.form_answer" (obtained, the
-// default, or required: the form went away unanswered). Without a
-// connection an update fails.
+// "admob.consent.form_error", "admob.consent.form_answer" (obtained, the
+// default, or required: the form went away unanswered) and
+// "admob.consent.consented_before" (false by default: the player consented
+// in an earlier session, so ads may be requested while a renewed answer is
+// still required, as with a real consent module). Without a connection an
+// update fails.
 #include <functional>
 #include <optional>
 #include <string>
@@ -38,7 +41,8 @@ namespace ConsentInformation {
 void Update(const ConsentRequestParameters& parameters, ConsentCallback done);
 // Any thread.
 ConsentStatus GetConsentStatus();
-// Consent is obtained or not required.
+// Consent is obtained or not required, or required again after an earlier
+// session's consent (as of the last update).
 bool CanRequestAds();
 }  // namespace ConsentInformation
 

@@ -24,6 +24,7 @@
 //   call AdmobManager.Reward          a method by name on the first enabled component of that type (a
 //                                     development aid: what an SDK would call, such as a rewarded ad's pay-out)
 //   print scene                       prints: scene = MainMenu
+//   print timescale                   prints: timescale = 0
 //   print gui                         what the last frame's OnGUI drew: gui = texture crosshair (928, 508, 64, 64)
 //   print exists Traffic              prints: exists Traffic = false (once it is destroyed)
 //   print active Canvas/Dialog        prints: active Canvas/Dialog = true

@@ -8,6 +8,7 @@
 #include "platform/core/math.h"
 #include "platform/core/number_text.h"
 #include "platform/engine/object_path.h"
+#include "platform/engine/time.h"
 #include "platform/engine/type_registry.h"
 #include "platform/engine/world.h"
 #include "platform/headless/script_lookup.h"
@@ -45,7 +46,7 @@ bool IsCountOfTag(const std::vector<std::string>& a) { return a.size() >= 2 && a
 // How many words after the kind name what is read; the rest is the expected value.
 size_t TargetWords(const std::vector<std::string>& a) {
   const std::string& kind = a[0];
-  if (kind == "scene" || kind == "gui") return 0;
+  if (kind == "scene" || kind == "gui" || kind == "timescale") return 0;
   if (kind == "field" || kind == "distance") return 2;
   if (kind == "count") return IsCountOfTag(a) ? 2 : 1;
   return 1;
@@ -72,10 +73,10 @@ std::string ValueText(const Value& v) {
   }
 }
 
-// Equal as written or, for a field, as numbers ("1" and "1.0").
+// Equal as written or, for a field or the time scale, as numbers ("1" and "1.0").
 bool Same(const std::string& kind, const std::string& got, const std::string& wanted) {
   if (got == wanted) return true;
-  if (kind != "field") return false;
+  if (kind != "field" && kind != "timescale") return false;
   const auto a = script_numbers::Number(got), b = script_numbers::Number(wanted);
   return a && b && *a == *b;
 }
@@ -171,6 +172,10 @@ bool Read(const std::vector<std::string>& a, std::string& value, std::string& er
     value = GuiPass::Describe();
     return true;
   }
+  if (kind == "timescale") {
+    value = ShortestText(Time::timeScale());
+    return true;
+  }
   if (kind == "ads") {
     value = std::to_string(AdRecord::Count(a[1]));
     return true;
@@ -236,6 +241,10 @@ std::string Problem(const ScriptStep& s) {
     return "expected: " + s.verb + " " + kind + " " + (expect ? expectForm : printForm);
   };
   if (kind == "scene") return n == (expect ? 2u : 1u) ? "" : "expected: " + s.verb + " scene" + (expect ? " NAME" : "");
+  if (kind == "timescale") {
+    if (n != (expect ? 2u : 1u)) return "expected: " + s.verb + " timescale" + (expect ? " X" : "");
+    return !expect || IsNumber(a[1]) ? "" : "the time scale must be a number";
+  }
   if (kind == "exists" || kind == "active") return n == (expect ? 3u : 2u) ? "" : usage("OBJECT", "OBJECT true|false");
   if (kind == "pref") return n == (expect ? 3u : 2u) ? "" : usage("KEY", "KEY VALUE");
   if (kind == "text") return (expect ? n >= 3 : n == 2) ? "" : usage("OBJECT", "OBJECT TEXT");

@@ -3,6 +3,7 @@
 // "expect KIND ... VALUE"), checked before the run and read during it:
 //
 //   scene                          the active scene's name
+//   timescale                      the game's time scale (expected as a number)
 //   exists OBJECT                  true or false
 //   active OBJECT                  active in the hierarchy
 //   text OBJECT                    the object's Text

@@ -2,6 +2,7 @@
 // banner-only overlay on real time.
 #include "frontend/loading.h"
 #include "frontend_fixture.h"
+#include "platform/sdk/ad_record.h"
 
 namespace frontend_tests {
 namespace {
@@ -44,19 +45,25 @@ TEST_F(LoadingTest, TheBarFollowsTheLoadBetweenPolls) {
 TEST_F(LoadingTest, TheBannerOnlyOverlayGoesAfterOneAndAHalfRealSecondsEvenAtTimeScaleZero) {
   StartServices();
   Open("MainMenu");
+  Seconds(4);  // the ad SDK has started and loaded the rectangle, hidden
+  ASSERT_TRUE(AdmobManager::initializeOnce);
+  const auto& rect = AdmobManager::Instance->rectBannerReference;
+  ASSERT_TRUE(rect.isLoaded);
   log.Clear();
   Click("PlayerSelection", "PressPlayer", 1);
   EXPECT_FALSE(Shown("Canvas/PlayerSelectionDialog"));
   EXPECT_TRUE(Shown("Canvas/BannerOverlay"));
   Frames(1);  // the overlay's first frame sets the time scale to 1
-  // Shown on enable and again by the routine; the SDK has not started, so each show asks for consent.
-  EXPECT_EQ(log.Count("Consent information update"), 2u);
+  // Shown on enable and again by the routine.
+  EXPECT_TRUE(rect.isShowing);
   Time::SetTimeScale(0);
   Seconds(1.5 - 2 * kFrame);
   EXPECT_TRUE(Shown("Canvas/BannerOverlay"));
   Seconds(2 * kFrame);
   EXPECT_FALSE(Shown("Canvas/BannerOverlay"));
-  EXPECT_EQ(log.Count("[ADMOB_DEBUG] Rect banner is null!"), 2u);  // hidden by the routine and on disable
+  EXPECT_FALSE(rect.isShowing);
+  EXPECT_EQ(engine::AdRecord::Count("admob:rect_banner"), 1);  // on screen meanwhile
+  EXPECT_EQ(log.Count("[ADMOB_DEBUG] Rect banner ad hidden (destroyed)! ID: citygame-rect-banner"), 2u);  // by the routine and on disable
   auto* bar = At("Canvas/BannerOverlay/Fill")->GetComponent<engine::Image>();
   EXPECT_LT(bar->fillAmount(), 0.1f);  // its fill runs on game time
   EXPECT_EQ(SceneName(), "MainMenu");
@@ -104,26 +111,27 @@ TEST_F(LoadingTest, APlayerNeverWaitsForeverOnALoadingScreen) {
 
 TEST_F(LoadingTest, TheSplashLastsSixteenSecondsShowsTheBannerAtTenAndFillsFastOnceLoaded) {
   StartServices();
-  AdmobManager::initializeOnce = true;  // so that a banner show is a load of the rectangle
+  AdmobManager::initializeOnce = true;  // so that the first banner show is a load of the rectangle
   log.Clear();
   ASSERT_TRUE(world().LoadSceneNow("Loading"));
   auto* loader = At("Canvas/Loader")->GetComponent<game::Loading>();
   auto* bar = At("Canvas/Loader/Fill")->GetComponent<engine::Image>();
+  const auto& rect = AdmobManager::Instance->rectBannerReference;
   loader->isSplash = true;
   Frames(1);
-  const char* const kShown = "RequestRectBanner() called";
-  EXPECT_EQ(log.Count(kShown), 1u);  // on enable
+  EXPECT_EQ(log.Count("RequestRectBanner() called"), 1u);  // on enable; it loads hidden
   // The load is ready at once, but the splash's own fill takes 15 s.
   Seconds(1);
   EXPECT_LT(bar->fillAmount(), 0.2f);
+  EXPECT_TRUE(rect.isLoaded);
   // Run again now that the load is ready: the fill takes one second.
   loader->startagain();
   Seconds(1);
   EXPECT_EQ(bar->fillAmount(), 1.0f);
   Seconds(10 - 2 - kFrame);
-  EXPECT_EQ(log.Count(kShown), 1u);
+  EXPECT_FALSE(rect.isShowing);
   Seconds(2 * kFrame);
-  EXPECT_EQ(log.Count(kShown), 2u);
+  EXPECT_TRUE(rect.isShowing);
   Seconds(16 - 10 - 2 * kFrame);
   EXPECT_EQ(SceneName(), "Loading");
   Seconds(2 * kFrame);
@@ -133,40 +141,49 @@ TEST_F(LoadingTest, TheSplashLastsSixteenSecondsShowsTheBannerAtTenAndFillsFastO
 TEST_F(LoadingTest, ALoaderShownASecondTimeResetsItsBarAndRunsNoSecondRoutine) {
   StartServices();
   Open("MainMenu");
+  Seconds(4);  // the ad SDK has started and loaded the rectangle, hidden
+  const auto& rect = AdmobManager::Instance->rectBannerReference;
   Click("PlayerSelection", "PressPlayer", 1);
   Seconds(1.6);
   GameObject* overlay = At("Canvas/BannerOverlay");
   ASSERT_FALSE(overlay->activeSelf());
+  EXPECT_FALSE(rect.isShowing);
   auto* bar = At("Canvas/BannerOverlay/Fill")->GetComponent<engine::Image>();
   EXPECT_EQ(bar->fillAmount(), 1.0f);
-  log.Clear();
   overlay->SetActive(true);
   EXPECT_EQ(bar->fillAmount(), 0.0f);
-  EXPECT_EQ(log.Count("Consent information update"), 1u);  // the banner, on enable only
+  EXPECT_TRUE(rect.isShowing);  // the banner, on enable
   Seconds(3);
   EXPECT_TRUE(Shown("Canvas/BannerOverlay"));  // nothing hides it this time
+  EXPECT_TRUE(rect.isShowing);
   EXPECT_EQ(bar->fillAmount(), 0.0f);
-  EXPECT_EQ(log.Count("Consent information update"), 1u);
 }
 
 TEST_F(LoadingTest, TheRectangleShowsOnlyOnceTheSdkHasStartedAndOnDevicesWithEnoughMemory) {
   struct Case {
     bool sdkStarted;
     float memory;
-    bool requested;
+    bool shown;
   };
   const Case cases[] = {{false, 8000, false}, {true, 999, false}, {true, 1000, true}};
   StartServices();
+  Frames(1);
+  Seconds(4);  // the rectangle has loaded, hidden
   AdmobManager* ads = AdmobManager::Instance.get();
+  ASSERT_TRUE(ads->rectBannerReference.isLoaded);
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.memory) + (c.sdkStarted ? " MB, started" : " MB, not started"));
     AdmobManager::initializeOnce = c.sdkStarted;
     ads->memorySize = c.memory;
     log.Clear();
+    engine::AdRecord::Clear();
     ads->ShowRectBannerAd();
-    EXPECT_EQ(log.Contains("Consent information update"), !c.sdkStarted);
-    EXPECT_EQ(log.Contains("RequestRectBanner() called for ID: citygame-rect-banner"), c.requested);
-    EXPECT_FALSE(ads->rectBannerReference.isShowing);
+    Seconds(0.5);
+    // Before the SDK's start, a show asks for consent instead.
+    EXPECT_EQ(log.Count("Admob OnConsentInfoUpdated"), c.sdkStarted ? 0u : 1u);
+    EXPECT_EQ(ads->rectBannerReference.isShowing, c.shown);
+    EXPECT_EQ(engine::AdRecord::Count("admob:rect_banner"), c.shown ? 1 : 0);
+    ads->HideRectBannerAd();
   }
 }
 

@@ -5,6 +5,7 @@
 #include "frontend_fixture.h"
 #include "platform/audio/audio_log.h"
 #include "platform/device/application.h"
+#include "platform/sdk/ad_record.h"
 
 namespace frontend_tests {
 namespace {
@@ -27,6 +28,8 @@ TEST_F(MainMenuTest, TheSplashOpensTheMenuOneSecondOfGameTimeAfterItsFirstFrame)
 
 TEST_F(MainMenuTest, TheSplashStandsStillAtTimeScaleZero) {
   ASSERT_TRUE(world().LoadSceneNow("Splash"));
+  // The ad manager writes the time scale itself while it starts the ad SDK.
+  world().DestroyImmediate(AdmobManager::Instance->gameObject());
   Time::SetTimeScale(0);
   Frames(1);
   Seconds(5);
@@ -82,11 +85,17 @@ TEST_F(MainMenuTest, AModeWithAnAdIsStoredAtOnceWhetherOrNotThereIsAnAdManager) 
       // No ad shows; the choice stays. The other button takes it back without an ad.
       Seconds(3);
       EXPECT_EQ(GetInt(c.key), 1);
-      const size_t sent = SentEvents().size();
+      // Meanwhile the ad SDK's first banners pay ("ad_impression"): only the game's own events count here.
+      const auto ownEvents = [] {
+        auto own = SentEvents();
+        std::erase(own, std::string("ad_impression"));
+        return own.size();
+      };
+      const size_t sent = ownEvents();
       Click("CanvasMenu", c.undo);
       EXPECT_EQ(GetInt(c.key, -1), 0);
       Seconds(0.1);
-      EXPECT_EQ(SentEvents().size(), sent);
+      EXPECT_EQ(ownEvents(), sent);
     }
   }
 }
@@ -169,6 +178,7 @@ TEST_F(MainMenuTest, TheInterstitialButtonCountsAndReportsRequestsThatPassTheRem
     Click("CanvasMenu", "ShowInt");
     Seconds(2);  // inside the 5-second window of the summary event
     Click("CanvasMenu", "ShowInt");
+    Frames(5);  // a shown ad opens
     const auto events = SentEvents();
     const auto count = [&](const char* e) { return std::count(events.begin(), events.end(), e); };
     EXPECT_EQ(count("showinterstitialad_1"), c.requests > 0 ? 1 : 0);
@@ -177,13 +187,16 @@ TEST_F(MainMenuTest, TheInterstitialButtonCountsAndReportsRequestsThatPassTheRem
     if (c.withAds) {
       EXPECT_EQ(AdmobManager::Instance->showCount, c.requests);
     }
-    // With no ad loaded anywhere, each request only starts a load of slot 0's unit.
-    EXPECT_EQ(log.Count("Failed to load interstitial ad! ID: citygame-interstitial"), static_cast<size_t>(c.requests));
+    // Before the SDK's own first loads, the first request finds no ad and loads
+    // one (slot 0's unit) into slot 1; the second shows it and loads slot 0.
+    EXPECT_EQ(log.Count("RequestInterstitial() called for ID: citygame-interstitial"), static_cast<size_t>(c.requests));
+    EXPECT_EQ(engine::AdRecord::Count("admob:interstitial"), c.requests > 1 ? 1 : 0);
   }
 }
 
 TEST_F(MainMenuTest, AnInterstitialRequestHidesTheRectangleAndItsReportWindowRunsOnRealTime) {
-  // The summary event goes out once per 5-second window of real time, also while the game stands still.
+  // The summary event goes out once per 5-second window of real time, also
+  // while the game stands still (or an ad covers it).
   struct Case {
     double secondsBetween;
     size_t summaries;
@@ -192,13 +205,17 @@ TEST_F(MainMenuTest, AnInterstitialRequestHidesTheRectangleAndItsReportWindowRun
     SCOPED_TRACE(c.secondsBetween);
     FreshStart();
     OpenMenu();
-    log.Clear();
+    Seconds(4);  // the ad SDK has started and loaded the rectangle
+    AdmobManager* ads = AdmobManager::Instance.get();
+    ads->ShowRectBannerAd();
+    ASSERT_TRUE(ads->rectBannerReference.isShowing);
     Click("CanvasMenu", "ShowInt");
-    EXPECT_EQ(log.Count("[ADMOB_DEBUG] Rect banner is null!"), 1u);  // asked to hide; it has no view to hide
+    EXPECT_FALSE(ads->rectBannerReference.isShowing);
     Time::SetTimeScale(0);
     Seconds(c.secondsBetween);
+    ads->ShowRectBannerAd();
     Click("CanvasMenu", "ShowInt");
-    EXPECT_EQ(log.Count("[ADMOB_DEBUG] Rect banner is null!"), 2u);
+    EXPECT_FALSE(ads->rectBannerReference.isShowing);
     const auto events = SentEvents();
     EXPECT_EQ(static_cast<size_t>(std::count(events.begin(), events.end(), "showinterstitialad")), c.summaries);
   }

@@ -24,7 +24,10 @@ TEST(ScriptChecksRunsTest, ALoaderLeftWithItsLoadHeldDoesNotKeepTheLevelFromLoad
   std::istringstream lines(*text);
   std::vector<std::string> times;
   for (std::string line; std::getline(lines, line);) {
-    if (!line.empty()) times.push_back(engine::ParseJson(line).Find("time")->AsString());
+    if (line.empty()) continue;
+    const engine::Value event = engine::ParseJson(line);
+    // The game's own event; the banners' revenue events come as they pay.
+    if (event.Find("name")->AsString() != "ad_impression") times.push_back(event.Find("time")->AsString());
   }
   EXPECT_EQ(times, (std::vector<std::string>{"2027-01-01T12:00:01.100Z"}));
 }

@@ -5,6 +5,7 @@
 // ad network.
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 #include "app/run_session.h"
 #include "platform/core/files.h"
@@ -18,15 +19,18 @@ namespace game_tests {
 
 class ScriptRun {
  public:
+  using SettingList = std::vector<std::pair<std::string, std::string>>;
   // `script` is a file under the content's scripts/ folder, or a full path;
-  // `scene` the one to start at (empty: the first of the build list).
-  explicit ScriptRun(const std::string& script, const std::string& scene = {})
+  // `scene` the one to start at (empty: the first of the build list);
+  // `settings` as --set gives them (what a device or the remote service is like).
+  explicit ScriptRun(const std::string& script, const std::string& scene = {}, SettingList settings = {})
       : stderrLevel_(engine::Log::StderrLevel()) {
     engine::Log::SetStderrLevel(engine::LogLevel::None);
     game::RunOptions options;
     options.scriptPath = script.front() == '/' ? script : engine::ContentFolder::File("scripts/" + script);
     options.dataDir = data_.Path();
     options.scene = scene;
+    options.settings = std::move(settings);
     std::ostringstream out;
     exitCode_ = game::RunSession(options, out);
     output_ = out.str();
@@ -51,6 +55,13 @@ class ScriptRun {
     for (const std::string& line : lines.value_or(std::vector<std::string>{})) {
       names.push_back(engine::ParseJson(line).Find("name")->AsString());
     }
+    return names;
+  }
+  // The same without the ad network's revenue events ("ad_impression"), which
+  // come whenever a banner or an ad pays, whatever the run is about.
+  std::vector<std::string> GameEventNames() const {
+    std::vector<std::string> names = EventNames();
+    std::erase(names, std::string("ad_impression"));
     return names;
   }
 

@@ -39,7 +39,7 @@ TEST(ScriptedRunsTest, BothFrontEndRunsPassAndLeaveTheirProgressAndEvents) {
     SCOPED_TRACE(c.script);
     const game_tests::ScriptRun run(c.script);
     EXPECT_EQ(run.ExitCode(), 0) << run.Output();
-    EXPECT_EQ(run.EventNames(), c.events);
+    EXPECT_EQ(run.GameEventNames(), c.events);
     engine::PreferenceStore stored(run.Data().File("prefs.json"));
     for (const auto& [key, value] : c.stored) {
       EXPECT_TRUE(stored.HasKey(key)) << key;

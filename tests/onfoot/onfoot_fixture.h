@@ -33,6 +33,11 @@ using game::GenericBehaviour;
 using game::MoveBehaviour;
 using game::ThirdPersonOrbitCam;
 
+// The movement and look axes of the gameplay scene's controls.
+inline constexpr const char* kMoveAxes =
+    R"("Horizontal", "Vertical", "Mouse X", "Mouse Y", "Analog X", "Analog Y", "Mouse ScrollWheel")";
+// The axes that aiming and the shooter read, which every test's controls provide.
+inline constexpr const char* kWeaponAxes = R"("Aim", "Fire1", "Change")";
 inline constexpr double kFrameSeconds = 0.02;  // the physics step, and a frame here
 inline constexpr float kStep = 0.02f;
 
@@ -85,7 +90,8 @@ class OnFootTest : public testing_support::GameSceneTest {
     // The player's set-up is sound: nothing it does logs an error, but where a test breaks it on purpose.
     if (!errorsExpected) {
       for (const LogEntry& e : log.Entries()) {
-        if (e.level == LogLevel::Error) ADD_FAILURE() << e.message;
+        // Without an ad network in the build, the ads a reload asks for fail to load.
+        if (e.level == LogLevel::Error && e.message.rfind("[ADMOB_DEBUG] ", 0) != 0) ADD_FAILURE() << e.message;
       }
     }
     InputFeed::Reset();
@@ -94,19 +100,21 @@ class OnFootTest : public testing_support::GameSceneTest {
   bool errorsExpected = false;
 
   // Builds the ground, the player at the origin facing +z, its camera and the
-  // touch controls (`axes`: the ones they provide), and runs the first frame.
-  void Build(const std::string& axes = R"("Horizontal", "Vertical", "Mouse X", "Mouse Y", "Analog X", "Analog Y",
-                                          "Mouse ScrollWheel")",
-             const std::string& extraObjects = "") {
+  // touch controls (`axes`: the ones they provide, with the aiming and firing
+  // axes always there), and runs the first frame. `playerComponents` are more
+  // entries for the player's components, each after a comma.
+  void Build(const std::string& axes = kMoveAxes,
+             const std::string& extraObjects = "", const std::string& playerComponents = "") {
     const std::string doc = R"({"objects": [
       {"name": "Ground", "layer": "Ground", "position": [0, -0.5, 0],
        "components": [{"type": "BoxCollider", "size": [400, 1, 400]}]},
       {"template": "Player", "name": "Player",
-       "components": [{"type": "BasicBehaviour", "playerCamera": "PlayerCamera"}, {"type": "VelocityProbe"}]},
+       "components": [{"type": "BasicBehaviour", "playerCamera": "PlayerCamera"}, {"type": "VelocityProbe"})" +
+                            playerComponents + R"(]},
       {"name": "PlayerCamera", "tag": "MainCamera",
        "components": [{"type": "Camera", "fieldOfView": 60}, {"type": "ThirdPersonOrbitCam", "player": "Player"}]},
       {"name": "TouchControls", "components": [{"type": "TouchControls", "axes": [)" +
-                            axes + "]}]}" + extraObjects + "]}";
+                            axes + ", " + kWeaponAxes + "]}]}" + extraObjects + "]}";
     world().BuildObjects(ParseJson(doc), "on-foot test");
     Step();
   }

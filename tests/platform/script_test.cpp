@@ -58,6 +58,8 @@ TEST(ScriptParseTest, MalformedLinesAreRefusedWithTheirLine) {
       {"call Reward\n", "expected: call Type.Method [ARG]"},
       {"touch\n", "expected: touch NAME"},
       {"print ads popups\n", "unknown kind of ad 'popups'"},
+      {"expect timescale fast\n", "the time scale must be a number"},
+      {"print timescale 1\n", "expected: print timescale"},
       {"expect ads unity:rewarded 1\n", "unknown kind of ad 'unity:rewarded'"},
       {"expect ads interstitial\n", "expected: expect ads KIND COUNT"},
       {"expect ads interstitial -1\n", "the count must be a whole number"},
@@ -173,6 +175,12 @@ TEST_F(ScriptRunTest, PrintsExpectsAndSettings) {
   out.str("");
   EXPECT_EQ(Run("expect text Canvas/Label hello\nexpect active Canvas/Target false\n"), 2);
   EXPECT_NE(out.str().find("got 'hello world', wanted 'hello'"), std::string::npos);
+}
+
+TEST_F(ScriptRunTest, TheTimeScaleIsPrintedAndExpectedAsANumber) {
+  EXPECT_EQ(Run("set timescale 0.5\nprint timescale\nexpect timescale 0.50\nexpect timescale 1\n"), 1);
+  EXPECT_EQ(out.str(), "timescale = 0.5\nerror: line 4: expect timescale 1: got '0.5', wanted '1'\n");
+  Time::SetTimeScale(1);
 }
 
 TEST_F(ScriptRunTest, AQuotedNameReachesTheInputOfThatName) {

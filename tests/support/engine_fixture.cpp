@@ -1,6 +1,7 @@
 #include "tests/support/engine_fixture.h"
 
 #include "platform/analytics_sdk/analytics_sdk.h"
+#include "platform/engine/time.h"
 #include "platform/shutdown.h"
 
 namespace testing_support {
@@ -19,6 +20,26 @@ void EngineTest::TearDown() {
   engine::ShutdownPlatform();
   engine::World::Reset();
   engine::ContentFolder::SetPath({});
+}
+
+namespace {
+constexpr double kFrameSeconds = 1.0 / 60;
+
+void SettledFrame() {
+  engine::SettleWorkers();
+  engine::World::Get().Step(kFrameSeconds);
+  engine::SettleWorkers();
+}
+}  // namespace
+
+void EngineTest::Frames(int n) {
+  for (int i = 0; i < n; ++i) SettledFrame();
+}
+
+void EngineTest::Seconds(double s) {
+  // As World::RunFor counts them: frames until `s` of real time have passed.
+  const double end = engine::Time::unscaledTimeAsDouble() + s - 1e-9;
+  while (engine::Time::unscaledTimeAsDouble() < end) SettledFrame();
 }
 
 void EngineTest::UseTestContent() {

@@ -1,6 +1,8 @@
 #pragma once
 // A fresh world for every test, with an in-memory preference store and the
-// log captured.
+// log captured. Frames run as a headless run steps them: the SDK stand-ins'
+// due work settles before and after each, so what they complete lands in
+// the same frame every run.
 #include <gtest/gtest.h>
 #include <string>
 #include "platform/core/files.h"
@@ -16,8 +18,8 @@ class EngineTest : public ::testing::Test {
   void TearDown() override;
 
   engine::World& world() { return engine::World::Get(); }
-  void Frames(int n) { world().RunFrames(n); }
-  void Seconds(double s) { world().RunFor(s); }
+  void Frames(int n);
+  void Seconds(double s);
   // Points the content folder at tests/content (scenes made for engine tests).
   void UseTestContent();
   // Points the content folder at the game's content/ and loads its build list.
