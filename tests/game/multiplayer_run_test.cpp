@@ -6,6 +6,7 @@
 #include <set>
 #include <string>
 #include <vector>
+#include "multiplayer/fake_multiplayer_manager.h"
 #include "multiplayer/fake_player_ai.h"
 #include "multiplayer/player_name_tag.h"
 #include "platform/core/random.h"
@@ -67,14 +68,27 @@ TEST_F(MultiplayerRunTest, FiveMinutesOfBotsAroundThePlayer) {
   std::map<MovementMethod, float> walkedOnGround;
   float carsDrove = 0;
   int expiries = 0, replaced = 0, filledFirst = 0, flyerSamples = 0;
+  const game::FakeMultiplayerManager* manager = game::FakeMultiplayerManager::Instance.get();
+  ASSERT_NE(manager, nullptr);
   for (int frame = 1; frame <= 300 * 60; ++frame) {
     Frames(1);
     const double now = engine::Time::timeAsDouble();
     const Vector3 player = PlayerAt();
-    const std::vector<FakePlayerAI*> bots = Bots();
+    // Frame by frame the manager's own list, to catch each expiry and what follows it;
+    // every second the scene itself, to see that the list and the counter tell what is there.
+    std::vector<FakePlayerAI*> bots;
+    for (const engine::Ref<FakePlayerAI>& b : manager->ActivePlayers()) {
+      if (FakePlayerAI* bot = b.get()) bots.push_back(bot);
+    }
     ASSERT_LE(bots.size(), static_cast<size_t>(kCap)) << "at " << now;
-    ASSERT_EQ(TextAt("Multiplayer/MultiplayerHUD/PlayerCount"), "Players Online: " + std::to_string(bots.size()))
-        << "at " << now;
+    const bool everySecond = frame % 60 == 0;
+    if (everySecond) {
+      std::vector<FakePlayerAI*> seen = Bots();
+      ASSERT_EQ(std::set<FakePlayerAI*>(seen.begin(), seen.end()), std::set<FakePlayerAI*>(bots.begin(), bots.end()))
+          << "at " << now;
+      ASSERT_EQ(TextAt("Multiplayer/MultiplayerHUD/PlayerCount"), "Players Online: " + std::to_string(seen.size()))
+          << "at " << now;
+    }
 
     std::set<uint64_t> ids;
     for (FakePlayerAI* b : bots) ids.insert(b->InstanceId());
@@ -89,7 +103,6 @@ TEST_F(MultiplayerRunTest, FiveMinutesOfBotsAroundThePlayer) {
       }
       it = live.erase(it);
     }
-    const bool everySecond = frame % 60 == 0;
     std::set<std::string> names;
     for (FakePlayerAI* b : bots) {
       const Vector3 at = b->transform()->position();
