@@ -65,7 +65,9 @@ void BM_MultiplayerFrame(benchmark::State& state) {
   state.counters["bots"] = live / iterations;
   state.counters["budget_pct"] = frames / iterations / kFrame * 100;
 }
+// 0: the scene alone, what the bots' frames stand on.
 BENCHMARK(BM_MultiplayerFrame)
+    ->Arg(0)
     ->Arg(10)
     ->Arg(25)
     ->Arg(100)
