@@ -4,6 +4,7 @@
 #include "analytics/register_types.h"
 #include "frontend/register_types.h"
 #include "level/register_types.h"
+#include "multiplayer/register_types.h"
 #include "onfoot/register_types.h"
 #include "platform/camera/register_types.h"
 #include "platform/car_physics/register_types.h"
@@ -22,6 +23,7 @@ void RegisterGameTypes() {
   RegisterFrontendTypes();
   RegisterLevelTypes();
   RegisterOnfootTypes();
+  RegisterMultiplayerTypes();
   // Each module adds its registration call here.
 }
 

@@ -1,0 +1,6 @@
+#pragma once
+
+namespace game {
+// Registers the simulated multiplayer's component types. Idempotent.
+void RegisterMultiplayerTypes();
+}  // namespace game
