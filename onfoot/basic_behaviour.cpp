@@ -130,12 +130,12 @@ void BasicBehaviour::Repositioning() {
   TurnToward(lastDirection);
 }
 
-void BasicBehaviour::TurnToward(Vector3 direction) {
+void BasicBehaviour::TurnToward(Vector3 direction, float share) {
   Rigidbody* body = rBody.get();
   if (!body) return;
   // Through the transform, so that a second turn in the same step starts where the first ended.
   Transform* t = body->transform();
-  t->SetRotation(Quaternion::Slerp(t->rotation(), Quaternion::LookRotation(direction), turnSmoothing));
+  t->SetRotation(Quaternion::Slerp(t->rotation(), Quaternion::LookRotation(direction), share));
 }
 
 // ---- The frame ----

@@ -74,8 +74,10 @@ class BasicBehaviour : public Component {
   void SetLastDirection(Vector3 direction) { lastDirection = direction; }
   // Turns the player toward its last direction of movement, kept level.
   void Repositioning();
-  // Turns the player's body toward `direction` by `turnSmoothing` of the way.
-  void TurnToward(Vector3 direction);
+  // Turns the player's body toward `direction` by `turnSmoothing` of the way,
+  // or by `share` of it.
+  void TurnToward(Vector3 direction) { TurnToward(direction, turnSmoothing); }
+  void TurnToward(Vector3 direction, float share);
 
   void Awake() override;
   void Update() override;

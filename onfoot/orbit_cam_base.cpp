@@ -19,6 +19,8 @@ void OrbitCamBase::Describe(TypeBuilder<OrbitCamBase>& t) {
   t.Field("minVerticalAngle", &OrbitCamBase::minVerticalAngle);
   t.Field("XAxis", &OrbitCamBase::XAxis);
   t.Field("YAxis", &OrbitCamBase::YAxis);
+  // What the behaviours have asked of the camera, for scripts and tests to read.
+  t.CodeField("targetCamOffset", &OrbitCamBase::targetCamOffset);
 }
 
 void OrbitCamBase::SetTargetOffsets(Vector3 newPivotOffset, Vector3 newCamOffset) {

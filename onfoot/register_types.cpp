@@ -4,6 +4,7 @@
 #include "onfoot/aim_behaviour_basic.h"
 #include "onfoot/basic_behaviour.h"
 #include "onfoot/controls_tutorial.h"
+#include "onfoot/cover_behaviour.h"
 #include "onfoot/fly_behaviour.h"
 #include "onfoot/footsteps.h"
 #include "onfoot/generic_behaviour.h"
@@ -31,6 +32,7 @@ void RegisterOnfootTypes() {
   TypeRegistry::Register<GenericBehaviour>("GenericBehaviour");
   TypeRegistry::Register<MoveBehaviour>("MoveBehaviour");
   TypeRegistry::Register<FlyBehaviour>("FlyBehaviour");
+  TypeRegistry::Register<CoverBehaviour>("CoverBehaviour");
   TypeRegistry::Register<OrbitCamBase>("OrbitCamBase");
   TypeRegistry::Register<ThirdPersonOrbitCam>("ThirdPersonOrbitCam");
   TypeRegistry::Register<ThirdPersonOrbitCamBasic>("ThirdPersonOrbitCamBasic");

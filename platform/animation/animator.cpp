@@ -106,6 +106,13 @@ AnimatorParameterKey::AnimatorParameterKey(std::string_view name) : hash_(Animat
 
 std::string AnimatorParameterKey::Label() const { return name_.empty() ? "#" + std::to_string(hash_) : std::string(name_); }
 
+std::optional<AnimatorControllerParameterType> Animator::GetParameterType(AnimatorParameterKey parameter) {
+  if (!EnsureController()) return std::nullopt;
+  const int i = def_->FindParameter(parameter.hash());
+  if (i < 0) return std::nullopt;
+  return def_->parameters[static_cast<size_t>(i)].type;
+}
+
 int Animator::Parameter(const AnimatorParameterKey& key, ParamType type, bool triggerOrBool) {
   if (!EnsureController()) {
     ReportNoController();

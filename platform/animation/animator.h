@@ -21,6 +21,7 @@
 // type, an unknown state or layer, or a missing or faulty content file is
 // logged (once per name) and the call does nothing or reads as 0.
 #include <limits>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -91,6 +92,9 @@ class Animator : public Component {
   // A trigger stays set until a transition that tests it is taken, or it is reset.
   void SetTrigger(AnimatorParameterKey parameter);
   void ResetTrigger(AnimatorParameterKey parameter);
+  // The type of the controller's parameter of that name; none when it has
+  // no such parameter (nothing is logged: a question, not a use).
+  std::optional<AnimatorControllerParameterType> GetParameterType(AnimatorParameterKey parameter);
 
   // ---- States ----
   int layerCount();

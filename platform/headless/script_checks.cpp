@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include "platform/animation/animator.h"
 #include "platform/core/json.h"
 #include "platform/core/log.h"
 #include "platform/core/math.h"
@@ -47,7 +48,7 @@ bool IsCountOfTag(const std::vector<std::string>& a) { return a.size() >= 2 && a
 size_t TargetWords(const std::vector<std::string>& a) {
   const std::string& kind = a[0];
   if (kind == "scene" || kind == "gui" || kind == "timescale") return 0;
-  if (kind == "field" || kind == "distance") return 2;
+  if (kind == "field" || kind == "distance" || kind == "animator") return 2;
   if (kind == "count") return IsCountOfTag(a) ? 2 : 1;
   return 1;
 }
@@ -73,18 +74,21 @@ std::string ValueText(const Value& v) {
   }
 }
 
-// Equal as written or, for a field or the time scale, as numbers ("1" and "1.0").
+// Kinds whose value may be a number expected within a tolerance.
+bool ReadsNumbers(const std::string& kind) { return kind == "field" || kind == "animator"; }
+
+// Equal as written or, for a field, a parameter or the time scale, as numbers ("1" and "1.0").
 bool Same(const std::string& kind, const std::string& got, const std::string& wanted) {
   if (got == wanted) return true;
-  if (kind != "field" && kind != "timescale") return false;
+  if (!ReadsNumbers(kind) && kind != "timescale") return false;
   const auto a = script_numbers::Number(got), b = script_numbers::Number(wanted);
   return a && b && *a == *b;
 }
 
-// A field expected as "VALUE within TOLERANCE": the tolerance, else none.
+// A field or parameter expected as "VALUE within TOLERANCE": the tolerance, else none.
 std::optional<double> Tolerance(const std::vector<std::string>& a) {
   const size_t n = a.size();
-  if (a[0] != "field" || n != 6 || a[4] != "within" || !IsNumber(a[3])) return std::nullopt;
+  if (!ReadsNumbers(a[0]) || n != 6 || a[4] != "within" || !IsNumber(a[3])) return std::nullopt;
   return script_numbers::Number(a[5]);
 }
 
@@ -116,6 +120,30 @@ bool ReadField(const std::string& target, GameObject* go, const std::string& spe
   }
   PathWriter writer;
   value = ValueText(f->write(f->address(static_cast<void*>(c)), writer));
+  return true;
+}
+
+Animator* AnimatorOf(const std::string& target, GameObject* go, std::string& error) {
+  auto* anim = go->GetComponent<Animator>();
+  if (!anim) error = "'" + target + "' has no Animator";
+  return anim;
+}
+
+// A parameter as it stands: true or false, or its number.
+bool ReadParameter(const std::string& target, GameObject* go, const std::string& name, std::string& value,
+                   std::string& error) {
+  Animator* anim = AnimatorOf(target, go, error);
+  if (!anim) return false;
+  const auto type = anim->GetParameterType(name);
+  if (!type) {
+    error = "the animator of '" + target + "' has no parameter '" + name + "'";
+    return false;
+  }
+  switch (*type) {
+    case AnimatorControllerParameterType::Float: value = ShortestText(anim->GetFloat(name)); break;
+    case AnimatorControllerParameterType::Int: value = std::to_string(anim->GetInteger(name)); break;
+    default: value = anim->GetBool(name) ? "true" : "false"; break;
+  }
   return true;
 }
 
@@ -205,6 +233,13 @@ bool Read(const std::vector<std::string>& a, std::string& value, std::string& er
     value = ToString(Vector3::Distance(go->transform()->position(), other->transform()->position()));
   } else if (kind == "field") {
     return ReadField(a[1], go, a[2], value, error);
+  } else if (kind == "animator") {
+    return ReadParameter(a[1], go, a[2], value, error);
+  } else if (kind == "state") {
+    Animator* anim = AnimatorOf(a[1], go, error);
+    if (!anim) return false;
+    value = anim->GetCurrentAnimatorStateInfo(0).name;
+    if (value.empty()) value = "(none)";
   }
   return true;
 }
@@ -267,6 +302,15 @@ std::string Problem(const ScriptStep& s) {
     }
     return IsFieldName(a[2]) ? "" : "name the field as Type.field";
   }
+  if (kind == "animator") {
+    if (expect ? n < 4 : n != 3) return usage("OBJECT PARAMETER", "OBJECT PARAMETER VALUE [within TOLERANCE]");
+    if (expect && n > 4 && !(n == 6 && a[4] == "within" && IsNumber(a[3]))) {
+      return "expected: expect animator OBJECT PARAMETER VALUE [within TOLERANCE]";
+    }
+    if (expect && n == 6 && Tolerance(a).value_or(-1) < 0) return "the tolerance must be a number, 0 or more";
+    return "";
+  }
+  if (kind == "state") return n == (expect ? 3u : 2u) ? "" : usage("OBJECT", "OBJECT STATE");
   if (kind == "count") {
     const bool ofTag = IsCountOfTag(a);
     if (n != (ofTag ? 3u : 2u) + (expect ? 1 : 0)) {

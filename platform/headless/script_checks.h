@@ -12,6 +12,9 @@
 //   distance OBJECT OTHER          between their positions (print only)
 //   field OBJECT Type.field        a described field read by name, or "enabled"; a number
 //                                  may be expected as VALUE within TOLERANCE
+//   animator OBJECT PARAMETER      a parameter of the object's Animator: true or false, or its
+//                                  number, which may be expected as VALUE within TOLERANCE
+//   state OBJECT                   the current state of its Animator's first layer
 //   count Type                     active and enabled components of that type in the loaded scenes
 //   count tag TAG                  active objects with that tag
 //   gui                            what the last frame's immediate-mode pass drew (the rest of the line)

@@ -31,13 +31,14 @@ const std::map<std::string, Shape>& Shapes() {
       {"set", {2, 3, "set memory MB | set network none|carrier|lan | set pref KEY VALUE | set timescale X | "
                      "set clock YYYY-MM-DDTHH:MM:SSZ"}},
       {"move", {4, 4, "move OBJECT X Y Z"}},
-      {"print", {1, 3, "print scene | print gui | print exists|active|text|position OBJECT | print pref KEY | "
-                       "print field OBJECT Type.field | print count Type | print count tag TAG | "
-                       "print distance OBJECT OTHER | print ads [KIND]"}},
-      {"expect", {2, 6, "expect scene NAME | expect gui DRAWN | expect exists|active|text OBJECT VALUE | "
+      {"print", {1, 3, "print scene | print gui | print timescale | print exists|active|text|position|state OBJECT | print pref KEY | "
+                       "print field OBJECT Type.field | print animator OBJECT PARAMETER | print count Type | "
+                       "print count tag TAG | print distance OBJECT OTHER | print ads [KIND]"}},
+      {"expect", {2, 6, "expect scene NAME | expect gui DRAWN | expect timescale X | expect exists|active|text|state OBJECT VALUE | "
                         "expect pref KEY VALUE | expect position OBJECT X Y Z [TOLERANCE] | "
-                        "expect field OBJECT Type.field VALUE [within TOLERANCE] | expect count Type N | expect count tag TAG N | "
-                        "expect log TEXT | expect ads KIND COUNT"}},
+                        "expect field OBJECT Type.field VALUE [within TOLERANCE] | "
+                        "expect animator OBJECT PARAMETER VALUE [within TOLERANCE] | expect count Type N | "
+                        "expect count tag TAG N | expect log TEXT | expect ads KIND COUNT"}},
       {"pause", {0, 0, "pause"}},
       {"resume", {0, 0, "resume"}},
       {"quit", {0, 0, "quit"}},

@@ -4,8 +4,9 @@
 // Casts report the first collider they reach on the layers of `layerMask`
 // (the object's layer). A cast does not hit a collider that already
 // contains its start (a ray starting inside a box, a sphere overlapping it
-// at its start); a zero direction or a distance of zero or less hits
-// nothing. Trigger colliders are hit as `triggers` says (UseGlobal:
+// at its start), nor one it starts on and leaves (a ray from a capsule's
+// bottom along the ground: neither the capsule nor the ground); a zero
+// direction or a distance of zero or less hits nothing. Trigger colliders are hit as `triggers` says (UseGlobal:
 // queriesHitTriggers()). Queries see the colliders as of the last fixed
 // step; colliders enabled since then are seen at once, and SyncTransforms()
 // makes them see every transform written since the last step.

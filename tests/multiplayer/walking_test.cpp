@@ -61,7 +61,7 @@ TEST_F(MultiplayerTest, ATransformWalkerStandsOneUnitAboveTheGroundAheadAndNever
   // Half the arena lies half a unit higher; with every layer taken for
   // ground the walker's own capsule must still not count.
   const auto groundAt = [](float x) { return x >= 0 ? 0.5f : 0.0f; };
-  for (const char* layers : {"256", "-1"}) {
+  for (const char* layers : {"4096", "-1"}) {
     SCOPED_TRACE(layers);
     engine::World::Reset();
     UseGameContent();

@@ -166,8 +166,8 @@ TEST_F(LocomotionTest, AWallTakesTheFrictionAwayWhileItIsTouched) {
         R"(, {"name": "Wall", "position": [0, 1.5, 3], "components": [{"type": "BoxCollider", "size": [10, 3, 1]}]})");
   InputFeed::Hold("Vertical", 1);
   Step(60);
-  EXPECT_GT(Player()->position().z, 1.5f);  // up against it
-  EXPECT_LT(Player()->position().z, 2.2f);
+  EXPECT_GT(Player()->position().z, 1.5f);  // up against it: the face at 2.5 less the capsule's radius
+  EXPECT_LT(Player()->position().z, 2.5f - Capsule()->radius + 0.05f);
   EXPECT_EQ(Friction(), 0);  // the ground's contact leaves it alone
   InputFeed::Hold("Vertical", -1);  // turn round and walk away
   Step(60);

@@ -57,6 +57,11 @@ TEST_F(QueryTest, RaycastsFollowTheStartTriggerLayerAndLengthRules) {
       {"a body's child collider", {0, 1, 0}, {0, 0, -1}, kInf, def, global, true, "Bumper", 4.5f, "Car"},
       {"a flat box from above", {8, 5, 8}, {0, -1, 0}, kInf, def, global, true, "Mat", 4.8f, "Mat"},
       {"a flat box from below", {8, 0.1f, 8}, {0, 1, 0}, kInf, def, global, true, "Mat", 0.1f, "Mat"},
+      // On a surface: heading into the shape touches it at once; along it or away, the ray leaves it.
+      {"on the ground, into it", {2, 0, 2}, {0, -1, 0}, kInf, def, global, true, "Ground", 0, "Ground"},
+      {"on the ground, along it", {2, 0, 2}, {0, 0, 1}, kInf, def, global, true, nullptr, 0, nullptr},
+      {"on the ground, away from it", {2, 0, 2}, {0, 1, 0}, kInf, def, global, true, nullptr, 0, nullptr},
+      {"on the wall, away from it", {4.5f, 1, 0}, {-1, 0, 0}, kInf, def, global, true, "Zone", 8.5f, "Zone"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);

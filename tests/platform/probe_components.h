@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 #include "platform/core/log.h"
+#include "platform/engine/layer_mask_field.h"
 #include "platform/engine/time.h"
 #include "platform/engine/type_registry.h"
 #include "platform/engine/world.h"
@@ -23,6 +24,7 @@ class Probe : public engine::Component {
     t.Field("count", &Probe::count);
     t.Field("speed", &Probe::speed);
     t.Field("targets", &Probe::targets);
+    t.Field("mask", &Probe::mask);
     t.CodeField("memo", &Probe::memo);
     t.Method("Ping", &Probe::Ping);
     t.Method("Add", &Probe::Add);
@@ -36,6 +38,7 @@ class Probe : public engine::Component {
   int count = 0;
   float speed = 1;
   std::vector<engine::Ref<engine::GameObject>> targets;
+  engine::LayerMaskField mask;
   int memo = 0;  // read and written by name in code only
 
   void Ping() { Log("Ping"); }

@@ -174,6 +174,40 @@ TEST_F(SceneTest, ACodeFieldIsReachedByNameButIsNeitherSceneDataNorCopied) {
   EXPECT_EQ(world().FindByPath("Bad"), nullptr);
 }
 
+TEST_F(SceneTest, ALayerMaskIsReadFromLayerNamesOrItsNumberAndAnUnknownNameIsRefused) {
+  const auto built = world().BuildObjects(ParseJson(R"({"objects": [
+    {"name": "Named", "components": [{"type": "Probe", "mask": ["Ground", "Water"]}]},
+    {"name": "Numbered", "components": [{"type": "Probe", "mask": 5}]}]})"), "masks");
+  const auto* named = built[0]->GetComponent<Probe>();
+  EXPECT_EQ(named->mask.value, (1 << 8) | (1 << 4));
+  EXPECT_TRUE(named->mask.Contains(8));
+  EXPECT_FALSE(named->mask.Contains(9));
+  EXPECT_EQ(built[1]->GetComponent<Probe>()->mask.value, 5);
+  EXPECT_EQ(Instantiate(built[0])->GetComponent<Probe>()->mask.value, named->mask.value);
+  struct Case {
+    const char* mask;
+    const char* message;
+  };
+  const Case cases[] = {
+      {R"(["Ground", "Nowhere"])", "components[0](Probe).mask[1]: no layer is named 'Nowhere'"},
+      {"[8]", "components[0](Probe).mask[0]: expected a layer name"},
+      {"1.5", "components[0](Probe).mask: expected a whole number"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.mask);
+    try {
+      world().BuildObjects(
+          ParseJson(std::string(R"({"objects": [{"name": "Bad", "components": [{"type": "Probe", "mask": )") + c.mask +
+                    "}]}]}"),
+          "masks");
+      ADD_FAILURE() << "accepted";
+    } catch (const SceneError& e) {
+      EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(world().FindByPath("Bad"), nullptr);
+  }
+}
+
 TEST_F(SceneTest, ASceneSwitchHappensAtTheEndOfTheFrameAndEmptiesOldHandles) {
   ASSERT_TRUE(world().LoadSceneNow("First"));
   Ref<Probe> manager(ProbeAt("Manager"));

@@ -342,6 +342,9 @@ bool SweepSphere(const WorldShape& s, Vector3 origin, Vector3 dir, float radius,
       break;
   }
   if (!found) return false;
+  // Starting on the surface and heading along it or away: the cast leaves the
+  // shape there (convex, so it never comes back), which is no hit.
+  if (skip + t <= kStartSlack && Vector3::Dot(dir, n) >= 0) return false;
   hit.distance = skip + t;
   hit.normal = n;
   hit.point = o + dir * t - n * radius;
