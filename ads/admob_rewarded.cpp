@@ -35,7 +35,7 @@ Routine AdmobManager::ShowRewardedAd() {
 
 void AdmobManager::ShowRewardedFromNetworks() {
   if (LevelPlayAdsManager* mediation = levelPlayAdsManager.get()) {
-    (void)mediation;  // MERGE-PENDING mediation->ShowRewardedAd();
+    mediation->ShowRewardedAd();
     return;
   }
   // Without the mediation link the primary network alone serves.

@@ -70,14 +70,15 @@ TEST_F(AppOpenTest, TheGatesOfAResume) {
 
 TEST_F(AppOpenTest, NoneAfterARewardedRequestNorWithinThreeSecondsOfAnInterstitial) {
   HeldAd();
-  Ads().ShowInterstitialAd();  // none loaded yet: nothing covers the app
-  Seconds(2.5);
   log.Clear();
-  ComeBack();
-  Seconds(1);
+  Ads().ShowInterstitialAd();
+  Seconds(3);  // it covers the app for 2 s; its close brings the app back
+  EXPECT_EQ(AdRecord::Count("interstitial"), 1);
+  EXPECT_TRUE(log.Contains("[ADMOB_DEBUG] App resumed"));
   EXPECT_EQ(Shown(), 0);
   EXPECT_FALSE(log.Contains("App open ad blocked"));  // held back silently
-  ComeBack();  // the 3 s are over
+  Seconds(3);  // the 3 s of game time are over
+  ComeBack();
   Seconds(1);
   EXPECT_EQ(Shown(), 1);
   Seconds(3);  // it closes and the next one loads
@@ -120,10 +121,8 @@ TEST_F(AppOpenTest, AnAdIsGoodForFourHoursFromItsLoad) {
 TEST_F(AppOpenTest, AClosedAdIsReplacedAndAManualShowBeforeTheStartAsksForConsent) {
   HeldAd();
   Ads().ShowAppOpenAdManually();
-  Frames(5);
-  EXPECT_TRUE(Ads().isShowingAd);
-  EXPECT_FALSE(Ads().canShowAd);
   Seconds(2.5);  // up for 2 s, then closed
+  EXPECT_LT(log.IndexOf("[ADMOB_DEBUG] App open ad presented full screen"), log.IndexOf("[ADMOB_DEBUG] App open ad closed"));
   EXPECT_FALSE(Ads().isShowingAd);
   EXPECT_TRUE(Ads().canShowAd);
   EXPECT_TRUE(log.Contains("[ADMOB_DEBUG] App open ad closed"));

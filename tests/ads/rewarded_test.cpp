@@ -141,7 +141,9 @@ TEST_F(RewardedTest, CallbacksInAnyOrderGrantOncePerWatchedAd) {
     if (watched) expected += now - before;
     shown += now - before;
     // Every ad shown so far has closed or is still up: what closed has paid its once.
-    if (!engine::FullScreenAds::Showing()) EXPECT_EQ(Payouts(), expected);
+    if (!engine::FullScreenAds::Showing()) {
+      EXPECT_EQ(Payouts(), expected);
+    }
   }
   Seconds(5);
   EXPECT_FALSE(engine::FullScreenAds::Showing());
