@@ -2,6 +2,7 @@
 // the primary network's own ad, and pay-outs that come once per watched ad
 // whatever the order of the networks' callbacks.
 #include <random>
+#include "ads/ad_config.h"
 #include "ads/admob_manager.h"
 #include "platform/sdk/full_screen_ads.h"
 #include "tests/ads/ads_fixture.h"
@@ -13,12 +14,20 @@ class RewardedTest : public AdsTest {
  protected:
   void SetUp() override {
     AdsTest::SetUp();
-    NoStartUp();  // the primary network loads only what a test asks for
+    Networks();
+  }
+  // The primary network loads only what a test asks for; the mediation network starts.
+  static void Networks() {
+    NoStartUp();
+    Set(game::AdConfig::kAppKeySetting, "3c7b9e21");
+    Set(game::AdConfig::kRewardedSetting, "lp-rewarded");
+    Set(game::AdConfig::kInterstitialSetting, "lp-interstitial");
+    Set(game::AdConfig::kBannerSetting, "lp-banner");
   }
   // A new world with the services; the mediation network has had its start and first loads.
   void FreshAds() {
     FreshStart();
-    NoStartUp();
+    Networks();
     StartAds();
     Seconds(2);
   }
@@ -49,7 +58,7 @@ TEST_F(RewardedTest, TheMediationAdFirstThenThePrimaryElseBothLoad) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     FreshStart();
-    NoStartUp();
+    Networks();
     Set("levelplay.rewarded.fill", c.mediationFills ? "true" : "false");
     if (!c.mediationStarts) Set("levelplay.init_failures", "100");
     StartAds();
