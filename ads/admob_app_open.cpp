@@ -151,6 +151,9 @@ void AdmobManager::ShowOpenAppAd() {
   // A held ad past its 4 hours is neither shown nor replaced here.
   if (!IsAppOpenAdValid()) return;
   Debug::Log("[ADMOB_DEBUG] Showing app open ad");
+  // On screen from now: the app comes back from this ad before its opened
+  // callback runs, and that return must not bring another one.
+  isShowingAd = true;
   AppOpenAd->Show();
 }
 
