@@ -153,7 +153,7 @@ void AdmobManager::ShowOpenAppAd() {
   Debug::Log("[ADMOB_DEBUG] Showing app open ad");
   // On screen from now: the app comes back from this ad before its opened
   // callback runs, and that return must not bring another one.
-  isShowingAd = true;
+  if (AppOpenAd->CanShowAd()) isShowingAd = true;
   AppOpenAd->Show();
 }
 
