@@ -1,6 +1,7 @@
 #include "ads/admob_manager.h"
 
 #include <string>
+#include "ads/ad_conditions.h"
 #include "ads/levelplay_ads_manager.h"
 #include "platform/device/application.h"
 #include "platform/device/screen.h"
@@ -11,14 +12,6 @@
 #include "platform/engine/world.h"
 
 namespace game {
-namespace {
-
-const char* Flag(bool value) { return value ? "True" : "False"; }
-
-bool Online() { return Application::internetReachability() != NetworkReachability::NotReachable; }
-
-}  // namespace
-
 void AdmobManager::Describe(TypeBuilder<AdmobManager>& t) {
   t.Field("levelPlayAdsManager", &AdmobManager::levelPlayAdsManager);
   t.Field("bannerReferences", &AdmobManager::bannerReferences);
@@ -28,6 +21,8 @@ void AdmobManager::Describe(TypeBuilder<AdmobManager>& t) {
   t.Field("appOpenId", &AdmobManager::appOpenId);
   t.Field("isShowTestAds", &AdmobManager::isShowTestAds);
   t.Field("noInternetPanel", &AdmobManager::noInternetPanel);
+  t.CodeField("ishowingint", &AdmobManager::ishowingint);
+  t.CodeField("ironSorceIntCount", &AdmobManager::ironSorceIntCount);
   t.Method("CLoseInternet", &AdmobManager::CLoseInternet);
   t.Method("LoadScene", &AdmobManager::LoadScene);
   t.Method("ShowInterstitialAd", &AdmobManager::ShowInterstitialAd);
@@ -35,6 +30,12 @@ void AdmobManager::Describe(TypeBuilder<AdmobManager>& t) {
   t.Method("ResetInterstitialFlag", &AdmobManager::ResetInterstitialFlag);
   t.Method("ShowRewardedVideoAd", &AdmobManager::ShowRewardedVideoAd);
   t.Method("RequestRewardedVideoAd", &AdmobManager::RequestRewardedVideoAd);
+  t.Method("ShowAdMobRewardedAd", &AdmobManager::ShowAdMobRewardedAd);
+  t.Method("ResetRewardedFlag", &AdmobManager::ResetRewardedFlag);
+  t.Method("CheckIfCanShowVideo", &AdmobManager::CheckIfCanShowVideo);
+  t.Method("CloadAdLoading", &AdmobManager::CloadAdLoading);
+  t.Method("HideLoadingAdPanel", &AdmobManager::HideLoadingAdPanel);
+  t.Method("ShowAppOpenAdManually", &AdmobManager::ShowAppOpenAdManually);
   t.Method("RequestBannerAd", &AdmobManager::RequestBannerAd);
   t.Method("HideAdaptiveBanner", &AdmobManager::HideAdaptiveBanner);
   t.Method("Reward", &AdmobManager::Reward);
@@ -46,7 +47,7 @@ void AdmobManager::Awake() {
   Instance = this;
   SdkStartMade();  // from now on a reset of the SDK forgets its start
   const int memory = SystemInfo::systemMemorySize();
-  Debug::Log(std::string("[ADMOB_DEBUG] Show test ads: ") + Flag(isShowTestAds));
+  Debug::Log(std::string("[ADMOB_DEBUG] Show test ads: ") + FlagText(isShowTestAds));
   Debug::Log("[ADMOB_DEBUG] Memory size: " + std::to_string(memory) + " MB");
   DontDestroyOnLoad(gameObject());
   if (isShowTestAds) {
@@ -72,14 +73,14 @@ void AdmobManager::Start() {
   Debug::Log("Admob Start");
   Debug::Log("Admob Start1");
   // Offline: no consent and no SDK start now; a later call that needs the SDK asks again.
-  if (!Online()) return;
+  if (!DeviceOnline()) return;
   Debug::Log("Admob Start2");
   RequestConsentInfoUpdate();
 }
 
 void AdmobManager::Update() {
   GameObject* panel = noInternetPanel.get();
-  if (!Online()) {
+  if (!DeviceOnline()) {
     // The game holds still for as long as the device is offline.
     if (panel) panel->SetActive(true);
     Time::SetTimeScale(0);
@@ -100,20 +101,5 @@ void AdmobManager::CLoseInternet() {
 }
 
 void AdmobManager::LoadScene() { SceneManager::LoadScene("GameSelection"); }
-
-void AdmobManager::OnApplicationPause(bool paused) {
-  if (paused) {
-    Debug::Log("[ADMOB_DEBUG] App paused");
-    return;
-  }
-  Debug::Log(std::string("[ADMOB_DEBUG] App resumed - canShowAd: ") + Flag(canShowAd) +
-             ", ishowingint: " + Flag(ishowingint) + ", CanShowRewarded: " + Flag(CanShowRewarded));
-  // Whatever covered the app has gone; an interstitial cannot still be up.
-  if (ishowingint) {
-    Debug::Log("[ADMOB_DEBUG] Resetting ishowingint flag");
-    ishowingint = false;
-  }
-  // The app-open ad that a resume may bring comes with the app-open flow.
-}
 
 }  // namespace game

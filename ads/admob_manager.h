@@ -78,12 +78,22 @@ class AdmobManager : public Component {
   void RequestInterstitialAd();
   void ResetInterstitialFlag();
 
-  // Rewarded ads.
+  // Rewarded ads (admob_rewarded.cpp).
   void ShowRewardedVideoAd();  // starts the rewarded routine; waits in real time before it acts
   // The one reward dispatcher, called when a rewarded ad pays out: grants
   // what Option selects (reward_option.h); Option keeps its value.
   void Reward();
   void RequestRewardedVideoAd();
+  bool IsAdMobRewardedAdReady() const;
+  void ShowAdMobRewardedAd();
+  void ResetRewardedFlag();
+  void CheckIfCanShowVideo();
+  void CloadAdLoading() {}
+  void HideLoadingAdPanel() {}
+
+  // App-open ads (admob_app_open.cpp); the app coming back may show one.
+  void ShowAppOpenAdManually();
+  bool IsAppOpenAdReady() const;
 
   // Banners (admob_banners.cpp).
   void RequestBannerAd();
@@ -125,9 +135,18 @@ class AdmobManager : public Component {
   // Rewarded ads.
   Routine ShowRewardedAd();
   void ShowRewardedFromNetworks();
+  void OnRewardedLoaded(const std::shared_ptr<admob::RewardedAd>& ad);
+  // Drops the held rewarded ad when it is `ad` (a later load may have replaced it).
+  void ForgetRewarded(const std::shared_ptr<admob::RewardedAd>& ad);
 
-  // Not yet wired: the app-open flow.
+  // App-open ads.
   void RequestOpenAD();
+  bool IsAppOpenAdValid() const;
+  bool CanShowAppOpenAd() const;
+  void ShowOpenAppAd();
+  Routine ShowAppOpenAdDelayed();
+  void OnAppOpenLoaded(const std::shared_ptr<admob::AppOpenAd>& ad);
+  void OnAppOpenGone(const std::shared_ptr<admob::AppOpenAd>& ad);
 
   // Points the slots back at this manager, for their SDK callbacks.
   void BindSlots();

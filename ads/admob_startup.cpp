@@ -3,6 +3,7 @@
 // first ad requests, counted in game time from the start's completion.
 #include <exception>
 #include <string>
+#include "ads/ad_conditions.h"
 #include "ads/admob_main_thread.h"
 #include "ads/admob_manager.h"
 #include "platform/admob_sdk/consent.h"
@@ -17,8 +18,6 @@ namespace {
 namespace ConsentInformation = admob::ConsentInformation;
 using admob::ConsentStatus;
 using admob::FormError;
-
-bool Online() { return Application::internetReachability() != NetworkReachability::NotReachable; }
 
 const char* ReachabilityName(NetworkReachability reachability) {
   switch (reachability) {
@@ -97,7 +96,7 @@ Routine AdmobManager::intializeAdmobsdk() {
   try {
     const NetworkReachability reachability = Application::internetReachability();
     const bool online = reachability != NetworkReachability::NotReachable;
-    Debug::Log(std::string("[ADMOB_DEBUG] InitializeOnce: ") + (initializeOnce ? "True" : "False") +
+    Debug::Log(std::string("[ADMOB_DEBUG] InitializeOnce: ") + FlagText(initializeOnce) +
                ", Internet: " + ReachabilityName(reachability));
     if (!initializeOnce && !SdkStartMade() && online) {
       const ConsentStatus status = ConsentInformation::GetConsentStatus();
@@ -146,7 +145,7 @@ void AdmobManager::OnSdkStarted(const admob::InitializationStatus& status) {
 Routine AdmobManager::InitializeAds() {
   Debug::Log("[ADMOB_DEBUG] InitializeAds() called");
   Debug::Log("[ADMOB_DEBUG] Ads initialization started - ads are enabled");
-  if (!Online()) {
+  if (!DeviceOnline()) {
     Debug::LogError("[ADMOB_DEBUG] No internet connection - cannot initialize ads");
     co_return;
   }

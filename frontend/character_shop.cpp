@@ -111,9 +111,13 @@ void character::GetFreeCoins() {
   ads->ShowRewardedVideoAd();
 }
 
-void character::GiveCoins() {
+void character::StoreRewardedCoins() {
   const int stored = PlayerPrefs::GetInt(PrefKeys::kCoins);
   PlayerPrefs::SetInt(PrefKeys::kCoins, SaturatingAdd(stored, kRewardedCoins));
+}
+
+void character::GiveCoins() {
+  StoreRewardedCoins();
   coins = PlayerPrefs::GetInt(PrefKeys::kCoins);
   UpdateCoinsText();
 }

@@ -38,6 +38,8 @@ class character : public Component {
   void GetFreeCoins();
   // The rewarded-ad grant: 500 more on the stored balance, whatever the shop's copy says.
   void GiveCoins();
+  // Stores the rewarded 500 coins; the pay-out of a shop that is gone still gets them.
+  static void StoreRewardedCoins();
   void Reward();
   void AddCoins(int amount);
   void ChangePosition(int pos);
