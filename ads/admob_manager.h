@@ -84,6 +84,10 @@ class AdmobManager : public Component {
   // what Option selects (reward_option.h); Option keeps its value.
   void Reward();
   void RequestRewardedVideoAd();
+  // The primary network's rewarded ad, for the mediation manager's fallback:
+  // whether one is loaded, and showing it (its pay-out goes through Reward).
+  bool IsAdMobRewardedAdReady() const;
+  void ShowAdMobRewardedAd();
 
   // Banners (admob_banners.cpp).
   void RequestBannerAd();

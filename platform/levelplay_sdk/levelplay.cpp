@@ -12,6 +12,8 @@ void ValidateIntegration() {
 
 std::string SdkVersion() { return "8.0.0-standin"; }
 
+std::string EngineVersion() { return "citygame headless 1.0"; }
+
 void Init(const std::string& appKey, const std::string&, const std::vector<std::string>&) {
   detail::LevelPlayState& s = detail::State();
   if (s.initialized || s.starting) {

@@ -36,6 +36,8 @@ namespace engine::levelplay::LevelPlay {
 // Logs what it checks of the integration. Main thread.
 void ValidateIntegration();
 std::string SdkVersion();
+// The engine's version as the SDK reports it.
+std::string EngineVersion();
 // Starts the SDK; OnInitSuccess or OnInitFailed follows. Main thread.
 void Init(const std::string& appKey, const std::string& userId = {}, const std::vector<std::string>& adFormats = {});
 bool IsInitialized();
