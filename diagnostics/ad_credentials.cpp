@@ -16,9 +16,9 @@ struct TestPair {
 TestPair TestValues(Credential which) {
   switch (which) {
     case Credential::AppKey: return {"3c7b9e21", "61f0a7b2"};
-    case Credential::RewardedVideo: return {"PLACEHOLDER_RW", "k7rewardedtest02"};
-    case Credential::Interstitial: return {"PLACEHOLDER_IN", "k7interstitest02"};
-    case Credential::Banner: return {"PLACEHOLDER_BN", "k7bannerunitte02"};
+    case Credential::RewardedVideo: return {"q8w2e4r6t1y3u5i7", "k7rewardedtest02"};
+    case Credential::Interstitial: return {"a9s8d7f6g5h4j3k2", "k7interstitest02"};
+    case Credential::Banner: return {"z1x2c3v4b5n6m7l8", "k7bannerunitte02"};
   }
   return {};
 }

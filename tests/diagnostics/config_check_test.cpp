@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
-#include "ads/ad_config.h"
 #include "diagnostics/ad_config_check.h"
 #include "platform/core/files.h"
 #include "platform/core/log.h"
@@ -30,7 +29,9 @@ std::vector<Line> Lines(const engine::LogCapture& log) {
 
 constexpr LogLevel I = LogLevel::Info, W = LogLevel::Warning, E = LogLevel::Error;
 
-const AdCredentials kTest{"3c7b9e21", "k7rewardedtest02", "k7interstitest02", "k7bannerunitte02"};
+// The build's test credentials, and the second set the network hands out.
+const AdCredentials kTest{"3c7b9e21", "q8w2e4r6t1y3u5i7", "a9s8d7f6g5h4j3k2", "z1x2c3v4b5n6m7l8"};
+const AdCredentials kSecondTest{"61f0a7b2", "k7rewardedtest02", "k7interstitest02", "k7bannerunitte02"};
 const AdCredentials kReal{"a1b2c3d4e5", "realrewarded0001", "realinterstit001", "realbanner000001"};
 const AdCredentials kMissing{"", "unexpected_platform", "", "unexpected_platform"};
 
@@ -43,6 +44,13 @@ TEST(ConfigCheckTest, TheShortCheckWarnsOfTestValuesAndSaysNothingOfRealUnits) {
   const Case cases[] = {
       {"test values",
        kTest,
+       {{I, "🔧 Configuration Check:"},
+        {W, "⚠️  Using test/default App Key. Replace with your real IronSource App Key."},
+        {W, "⚠️  Using test Rewarded Video Ad Unit ID"},
+        {W, "⚠️  Using test Interstitial Ad Unit ID"},
+        {W, "⚠️  Using test Banner Ad Unit ID"}}},
+      {"the second test values",
+       kSecondTest,
        {{I, "🔧 Configuration Check:"},
         {W, "⚠️  Using test/default App Key. Replace with your real IronSource App Key."},
         {W, "⚠️  Using test Rewarded Video Ad Unit ID"},
@@ -86,12 +94,20 @@ TEST(ConfigCheckTest, TheFullCheckNamesEachUnitButNeverTheKeyAndEndsWithTheTips)
        kTest,
        {{W, "⚠️  Using TEST App Key: "},
         {W, "Please replace with your actual App Key in AdConfig"},
+        {W, "⚠️  Using TEST Rewarded Video Ad Unit ID: q8w2e4r6t1y3u5i7"},
+        {W, "Please replace with your actual Rewarded Video Ad Unit ID in AdConfig"},
+        {W, "⚠️  Using TEST Interstitial Ad Unit ID: a9s8d7f6g5h4j3k2"},
+        {W, "Please replace with your actual Interstitial Ad Unit ID in AdConfig"},
+        {W, "⚠️  Using TEST Banner Ad Unit ID: z1x2c3v4b5n6m7l8"},
+        {W, "Please replace with your actual Banner Ad Unit ID in AdConfig"}}},
+      {"the second test values, one of them",
+       {"61f0a7b2", "k7rewardedtest02", kReal.interstitialAdUnitId, kReal.bannerAdUnitId},
+       {{W, "⚠️  Using TEST App Key: "},
+        {W, "Please replace with your actual App Key in AdConfig"},
         {W, "⚠️  Using TEST Rewarded Video Ad Unit ID: k7rewardedtest02"},
         {W, "Please replace with your actual Rewarded Video Ad Unit ID in AdConfig"},
-        {W, "⚠️  Using TEST Interstitial Ad Unit ID: k7interstitest02"},
-        {W, "Please replace with your actual Interstitial Ad Unit ID in AdConfig"},
-        {W, "⚠️  Using TEST Banner Ad Unit ID: k7bannerunitte02"},
-        {W, "Please replace with your actual Banner Ad Unit ID in AdConfig"}}},
+        {I, "✅ Interstitial Ad Unit ID is configured: realinterstit001"},
+        {I, "✅ Banner Ad Unit ID is configured: realbanner000001"}}},
       {"real values",
        kReal,
        {{I, "✅ IronSource App Key is configured: "},
@@ -123,7 +139,9 @@ TEST(ConfigCheckTest, TheBuildsSettingsHoldTheTestCredentialsSoAllFourWarningsAp
   engine::Settings::Clear();
   EXPECT_EQ(Lines(log).size(), 5u);
   for (const Line& l : Lines(log)) {
-    if (l.text != "🔧 Configuration Check:") EXPECT_EQ(l.level, W) << l.text;
+    if (l.text != "🔧 Configuration Check:") {
+      EXPECT_EQ(l.level, W) << l.text;
+    }
   }
 }
 

@@ -4,6 +4,7 @@
 // as a scene would build them: the report, the setup helper and the test
 // panel with its seven buttons, status text and toggle label.
 #include <string>
+#include "ads/ad_config.h"
 #include "diagnostics/ad_diagnostic_script.h"
 #include "diagnostics/level_play_test_script.h"
 #include "diagnostics/register_types.h"
@@ -30,11 +31,12 @@ class DiagnosticsTest : public ads_tests::AdsTest {
     AdsTest::FreshStart();
     Credentials();
   }
+  // The build's test credentials, as content/settings.json holds them.
   static void Credentials() {
-    Set("ad_config.app_key", "3c7b9e21");
-    Set("ad_config.rewarded_video_ad_unit_id", "k7rewardedtest02");
-    Set("ad_config.interstitial_ad_unit_id", "k7interstitest02");
-    Set("ad_config.banner_ad_unit_id", "k7bannerunitte02");
+    Set(game::AdConfig::kAppKeySetting, "3c7b9e21");
+    Set(game::AdConfig::kRewardedSetting, "q8w2e4r6t1y3u5i7");
+    Set(game::AdConfig::kInterstitialSetting, "a9s8d7f6g5h4j3k2");
+    Set(game::AdConfig::kBannerSetting, "z1x2c3v4b5n6m7l8");
   }
 
   // The tools, beside whatever services the world already has; `reportFields`

@@ -201,9 +201,13 @@ TEST_F(DiagnosticsTest, ThePanelsButtonsFollowTheAdsAndDriveTheManager) {
     ButtonOf(p.button)->Click();
     EXPECT_TRUE(log.Contains(p.line)) << p.button;
     EXPECT_TRUE(log.Contains(std::string("[LevelPlayTest] ") + p.status)) << p.button;
-    if (p.shown) EXPECT_EQ(ads_tests::AdRecord::Count(p.shown), 1) << p.button;
+    // A full-screen ad comes up at the next frame and covers the game until it closes.
+    Frames(1);
     for (int frame = 0; frame < 60 * 10 && world().Suspended(); ++frame) Frames(1);
     ASSERT_FALSE(world().Suspended());
+    if (p.shown) {
+      EXPECT_EQ(ads_tests::AdRecord::Count(p.shown), 1) << p.button;
+    }
   }
   EXPECT_TRUE(log.Contains(LogLevel::Warning, "[LevelPlaySample] Banner ad is not loaded, cannot refresh safely"));
 }
