@@ -111,6 +111,22 @@ TEST_F(DiagnosticsTest, TheReportRepeatsEveryTenSecondsOfGameTimeAndWaitsWhileTh
   EXPECT_EQ(reports(), before + 1);
 }
 
+TEST_F(DiagnosticsTest, AnIntervalThatIsNoPositiveNumberIsWarnedOfAndTheReportKeepsTenSeconds) {
+  // (A number beyond a float's range is refused by the scene loader itself.)
+  for (const char* interval : {"0", "-3"}) {
+    SCOPED_TRACE(interval);
+    FreshStart();
+    NoStartUp();
+    StartAds();
+    MakeTools(std::string(R"("diagnosticInterval": )") + interval);
+    Frames(1);
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "diagnosticInterval is not a positive number of seconds"));
+    EXPECT_EQ(Report().diagnosticInterval, AdDiagnosticScript::kDefaultInterval);
+    Seconds(10.5);
+    EXPECT_EQ(log.Count(kReportHeader), 2u);
+  }
+}
+
 TEST_F(DiagnosticsTest, TheNetworkLineFollowsTheReachability) {
   NoStartUp();
   StartAds();
