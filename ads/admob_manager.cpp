@@ -28,6 +28,8 @@ void AdmobManager::Describe(TypeBuilder<AdmobManager>& t) {
   t.Field("appOpenId", &AdmobManager::appOpenId);
   t.Field("isShowTestAds", &AdmobManager::isShowTestAds);
   t.Field("noInternetPanel", &AdmobManager::noInternetPanel);
+  t.CodeField("ishowingint", &AdmobManager::ishowingint);
+  t.CodeField("ironSorceIntCount", &AdmobManager::ironSorceIntCount);
   t.Method("CLoseInternet", &AdmobManager::CLoseInternet);
   t.Method("LoadScene", &AdmobManager::LoadScene);
   t.Method("ShowInterstitialAd", &AdmobManager::ShowInterstitialAd);

@@ -22,7 +22,7 @@ TEST_F(BannersTest, TheAdaptiveSlotsLoadTenSecondsApartAndEachHidesTheMediationB
     // Requested 1.15 s (slot 1: 10 s later) after the start; a load takes 0.5 s.
     EXPECT_NEAR(*loaded - *started, 1.15 + 10 * slot + 0.5, 3 * kFrame);
     EXPECT_FALSE(Mediation().isBannerVisible);
-    EXPECT_EQ(Mediation().bannerRefreshTimer, 0.0f);
+    EXPECT_LE(Mediation().bannerRefreshTimer, kFrame * 1.01);  // reset at the load, then this frame's refresh step
     Frames(5);
     EXPECT_EQ(AdRecord::Count("admob:banner"), slot + 1);
     EXPECT_TRUE(Ads().bannerReferences[static_cast<size_t>(slot)].Banner->IsOnScreen());

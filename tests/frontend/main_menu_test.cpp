@@ -173,6 +173,7 @@ TEST_F(MainMenuTest, TheInterstitialButtonCountsAndReportsRequestsThatPassTheRem
     SCOPED_TRACE(c.name);
     FreshStart();
     RemoteValues(c.remote);
+    engine::Settings::Set("ad_config.app_key", "");  // no mediation start: the primary network alone serves
     OpenMenu(c.withAds);
     log.Clear();
     Click("CanvasMenu", "ShowInt");

@@ -54,20 +54,25 @@ TEST(AdRunsTest, TheMenuButtonThePauseAndACarChoiceEachShowOneInterstitialUnless
     const char* name;
     Settings settings;
     std::vector<std::string> counts;
+    const char* network;  // whose interstitials showed
   };
+  const std::vector<std::string> shown = {"ads interstitial = 1", "ads interstitial = 2", "ads interstitial = 3"};
   const Case cases[] = {
-      {"on", {}, {"ads admob:interstitial = 1", "ads admob:interstitial = 2", "ads admob:interstitial = 3"}},
+      {"mediation", {}, shown, "levelplay"},
+      {"primary alone (no mediation app key)", {{"ad_config.app_key", ""}}, shown, "admob"},
       {"off", {{"analytics.remote_config_file", remote.File("off.json")}},
-       {"ads admob:interstitial = 0", "ads admob:interstitial = 0", "ads admob:interstitial = 0"}},
+       {"ads interstitial = 0", "ads interstitial = 0", "ads interstitial = 0"}, ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const game_tests::ScriptRun run("ads_interstitials.txt", {}, c.settings);
     EXPECT_EQ(run.ExitCode(), 0) << run.Output();
-    EXPECT_EQ(Printed(run, "ads admob:interstitial ="), c.counts);
-    // The revenue records of what paid: the banners always, interstitials when shown.
+    EXPECT_EQ(Printed(run, "ads interstitial ="), c.counts);
+    // A closed mediation interstitial is counted in analytics, the primary's is not.
+    EXPECT_EQ(Sent(run, "levelplayintcount3"), std::string(c.network) == "levelplay");
+    // The revenue records of what paid: the banners always, the primary's interstitials when shown.
     const auto interstitial = engine::ReadFile(run.Data().File("interstitial_data.json"));
-    EXPECT_EQ(interstitial.has_value(), c.counts.back() != "ads admob:interstitial = 0");
+    EXPECT_EQ(interstitial.has_value(), std::string(c.network) == "admob");
     if (interstitial) {
       EXPECT_EQ(engine::ParseJson(*interstitial).Find("ad_unit_id")->AsString(), "citygame-interstitial");
     }
