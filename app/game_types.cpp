@@ -2,6 +2,7 @@
 
 #include "ads/register_types.h"
 #include "analytics/register_types.h"
+#include "diagnostics/register_types.h"
 #include "frontend/register_types.h"
 #include "level/register_types.h"
 #include "multiplayer/register_types.h"
@@ -24,6 +25,7 @@ void RegisterGameTypes() {
   RegisterLevelTypes();
   RegisterOnfootTypes();
   RegisterMultiplayerTypes();
+  RegisterDiagnosticsTypes();
   // Each module adds its registration call here.
 }
 
