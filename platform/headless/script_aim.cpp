@@ -59,7 +59,12 @@ bool AimView(const std::string& targetName, long long maxFrames, const std::func
     if (!error.empty()) break;
     const Transform* view = camera->transform();
     const Vector3 toTarget = AimPoint(*target) - view->position();
-    if (!(toTarget.SqrMagnitude() > 1e-8f)) {
+    const float distance = toTarget.SqrMagnitude();
+    if (!std::isfinite(distance) || !std::isfinite(view->forward().SqrMagnitude())) {
+      error = "the view or '" + targetName + "' is at no finite place";
+      break;
+    }
+    if (distance < 1e-8f) {
       error = "the camera sits on the aim point";
       break;
     }

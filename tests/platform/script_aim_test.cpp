@@ -2,6 +2,7 @@
 // axes, whatever a unit of them turns it by, and lets them go; what keeps the
 // view from getting there is an error line.
 #include <gtest/gtest.h>
+#include <cmath>
 #include <sstream>
 #include "platform/camera/camera.h"
 #include "platform/camera/register_types.h"
@@ -94,6 +95,13 @@ TEST_F(ScriptAimTest, WhatKeepsTheViewFromGettingThereIsAnErrorAndTheAxesAreLetG
   EXPECT_EQ(turner()->pitch, 30);  // it went as far up as it turns
   Frames(1);
   EXPECT_EQ(TouchInput::GetAxis("Mouse Y"), 0);
+
+  // Nothing that is no number reaches the look axes.
+  world().FindByPath("Marker")->transform()->SetPosition({NAN, 0, 0});
+  EXPECT_EQ(Run("aim Marker\naim View\n"), 2);
+  EXPECT_NE(out.str().find("aim Marker: the view or 'Marker' is at no finite place"), std::string::npos) << out.str();
+  EXPECT_NE(out.str().find("aim View: the camera sits on the aim point"), std::string::npos) << out.str();
+  EXPECT_EQ(TouchInput::GetAxis("Mouse X"), 0);
 
   world().FindByPath("View")->GetComponent<Camera>()->SetEnabled(false);
   EXPECT_EQ(Run("aim Ahead\n"), 1);
