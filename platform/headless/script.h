@@ -19,6 +19,8 @@
 //   set timescale 0.5                 the game's time scale
 //   set clock 2027-01-01T12:00:00Z    the game's UTC clock starts there and runs on the run's clock
 //   move Player 10 0 5                place an object (a development aid)
+//   aim Targets/Boss                  turn the view onto an object through "Mouse X" and "Mouse Y",
+//                                     a frame at a time (script_aim.h)
 //   pause                             the app goes to the background (focus lost, then paused)
 //   resume                            ... and comes back (resumed, then focused)
 //   call AdmobManager.Reward          a method by name on the first enabled component of that type (a

@@ -31,6 +31,7 @@ const std::map<std::string, Shape>& Shapes() {
       {"set", {2, 3, "set memory MB | set network none|carrier|lan | set pref KEY VALUE | set timescale X | "
                      "set clock YYYY-MM-DDTHH:MM:SSZ"}},
       {"move", {4, 4, "move OBJECT X Y Z"}},
+      {"aim", {1, 1, "aim OBJECT"}},
       {"print", {1, 3, "print scene | print gui | print timescale | print exists|active|text|position|state OBJECT | print pref KEY | "
                        "print field OBJECT Type.field | print animator OBJECT PARAMETER | print count Type | "
                        "print count tag TAG | print distance OBJECT OTHER | print ads [KIND]"}},

@@ -11,6 +11,7 @@
 #include "platform/engine/type_registry.h"
 #include "platform/engine/world.h"
 #include "platform/headless/script.h"
+#include "platform/headless/script_aim.h"
 #include "platform/headless/script_checks.h"
 #include "platform/headless/script_lookup.h"
 #include "platform/headless/script_numbers.h"
@@ -24,6 +25,8 @@
 namespace engine {
 
 namespace {
+// However the view answers the look axes, an aim gives up after this long.
+constexpr double kAimSeconds = 5;
 // A step's number, already checked by the parser.
 double NumberArg(const std::string& word) { return *script_numbers::Number(word); }
 float FloatArg(const std::string& word) { return static_cast<float>(NumberArg(word)); }
@@ -211,6 +214,14 @@ bool ScriptRunner::Do(const ScriptStep& s, std::string& error) {
     }
     go->transform()->SetPosition({FloatArg(a[1]), FloatArg(a[2]), FloatArg(a[3])});
     return true;
+  }
+  if (s.verb == "aim") {
+    const auto frame = [this] {
+      if (Application::QuitRequested() || Stopping()) return false;
+      stepFrame();
+      return true;
+    };
+    return AimView(a[0], std::llround(kAimSeconds / frameSeconds_), frame, error);
   }
   if (s.verb == "print") {
     std::string line;
