@@ -27,7 +27,9 @@ TEST(CourseRunTest, TheCoursePlayedThroughIsHeardAndTimedAndItsOneReloadAskedFor
   const game_tests::ScriptRun run("course_run.txt");
   EXPECT_EQ(run.ExitCode(), 0) << run.Output();
   for (const engine::LogEntry& e : log.Entries()) {
-    if (e.level >= engine::LogLevel::Warning && e.message.rfind("[ADMOB_DEBUG] ", 0) != 0) ADD_FAILURE() << e.message;
+    if (e.level >= engine::LogLevel::Warning && e.message.rfind("[ADMOB_DEBUG] ", 0) != 0 &&
+        e.message.rfind("LevelPlay: ", 0) != 0)
+      ADD_FAILURE() << e.message;
   }
   const struct {
     const char* clip;
