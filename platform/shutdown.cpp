@@ -4,6 +4,7 @@
 #include "platform/audio/clip_lengths.h"
 #include "platform/device/device_state.h"
 #include "platform/engine/run_clock.h"
+#include "platform/engine/world.h"
 #include "platform/input/input_feed.h"
 #include "platform/sdk/sdk_host.h"
 #include "platform/tween/tween.h"
@@ -22,5 +23,10 @@ void ResetPlatformState() {
 void SettleWorkers() { SdkHost::SettleAll(std::chrono::seconds(5)); }
 
 void ShutdownPlatform() { SdkHost::ShutdownAll(); }
+
+void EndRun() {
+  World::Reset();
+  SdkHost::ShutdownAll();
+}
 
 }  // namespace engine

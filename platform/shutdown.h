@@ -13,4 +13,8 @@ void SettleWorkers();
 // Stops and joins every worker thread of the SDK stand-ins, drops their
 // pending callbacks and resets them (SdkHost); safe to call twice.
 void ShutdownPlatform();
+// The end of a run: the world's objects are destroyed first, so what their
+// OnDestroy asks of an SDK meets a live one, then the stand-ins shut down
+// and drop whatever that left pending. Leaves a fresh, empty world.
+void EndRun();
 }  // namespace engine
