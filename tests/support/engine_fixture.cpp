@@ -17,6 +17,8 @@ void EngineTest::SetUp() {
 
 void EngineTest::TearDown() {
   engine::EndRun();
+  // The process's own setting again, for whatever runs next in this binary.
+  engine::AnalyticsSdk::SetEventsFileEnabled(true);
   engine::ContentFolder::SetPath({});
 }
 
