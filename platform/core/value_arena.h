@@ -5,11 +5,13 @@
 // it holds a counted reference, so a part of the tree moved elsewhere keeps
 // its memory alive; the last reference frees the blocks.
 //
-// Once the parser seals it, new allocations (a parsed array pushed to later,
-// perhaps on another thread) come from the heap, so the blocks are only read.
+// Once the parser seals it, allocations (a parsed array pushed to later,
+// perhaps on another thread) take a lock; containers only grow by doubling,
+// so what they leave behind stays within their own size.
 #include <atomic>
 #include <cstddef>
 #include <memory>
+#include <mutex>
 #include <type_traits>
 #include <vector>
 
@@ -23,13 +25,13 @@ class ValueArena {
   void Release() noexcept {
     if (refs_.fetch_sub(1, std::memory_order_acq_rel) == 1) delete this;
   }
-  void Seal() noexcept { sealed_ = true; }
+  void Seal() noexcept { sealed_.store(true, std::memory_order_release); }
   void* Allocate(size_t bytes, size_t align);
   void Deallocate(void* p, size_t bytes, size_t align) noexcept;
 
  private:
   explicit ValueArena(size_t expectedBytes) : nextBlock_(expectedBytes) {}
-  bool Owns(const void* p) const noexcept;
+  void* Take(size_t bytes, size_t align);
 
   struct Block {
     std::unique_ptr<std::byte[]> bytes;
@@ -40,7 +42,8 @@ class ValueArena {
   std::byte* cursor_ = nullptr;
   std::byte* end_ = nullptr;
   size_t nextBlock_;
-  bool sealed_ = false;
+  std::atomic<bool> sealed_{false};
+  std::mutex lock_;  // once sealed
 };
 
 // A container allocator that draws from an arena, or from the heap when it
