@@ -20,8 +20,8 @@ constexpr int kMaxSlides = 4;
 constexpr float kTangent = 0.02f;
 
 // Closest blocking hit of the controller's sweep: solid colliders other than
-// itself, and only surfaces it moves into (so it never sticks to a surface
-// it starts against or slides along).
+// itself, on layers that its own collides with, and only surfaces it moves
+// into (so it never sticks to a surface it starts against or slides along).
 class SweepCallback final : public btCollisionWorld::ClosestConvexResultCallback {
  public:
   SweepCallback(const btCollisionObject* self, const btVector3& from, const btVector3& to)
@@ -29,6 +29,7 @@ class SweepCallback final : public btCollisionWorld::ClosestConvexResultCallback
   bool needsCollision(btBroadphaseProxy* proxy) const override {
     const auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
     if (o == self_ || (o->getCollisionFlags() & btCollisionObject::CF_NO_CONTACT_RESPONSE)) return false;
+    if (!LayersCollide(self_, o)) return false;
     if (o->getUserIndex() == kBodyObject && static_cast<const BodyRecord*>(o->getUserPointer())->solids.empty())
       return false;
     return o->getUserIndex() == kBodyObject || o->getUserIndex() == kColliderObject;

@@ -46,6 +46,11 @@ int PairMask(int group);
 // btCollisionObject::getUserIndex() of our objects; the user pointer is the record.
 enum ObjectTag : int { kColliderObject = 1, kBodyObject = 2 };
 
+// An object's layer: a collider's object's, or for a body (all its colliders) the body's object's.
+int LayerOf(const btCollisionObject* o);
+// Whether the layers' table lets the two touch.
+bool LayersCollide(const btCollisionObject* a, const btCollisionObject* b);
+
 class PhysicsWorld;
 struct BodyRecord;
 
@@ -196,6 +201,7 @@ class PhysicsWorld {
   void Attach(ColliderRecord& c);
   void PlaceOwnObject(ColliderRecord& c);
   void WakeBodiesAround(const btVector3& lo, const btVector3& hi);
+  void RepairIfLayersChanged();
   void AddOwnObject(ColliderRecord& c);
   void RemoveOwnObject(ColliderRecord& c);
   BodyRecord* FindOwner(const Transform* t) const;
@@ -251,6 +257,7 @@ class PhysicsWorld {
   std::vector<BodyRecord*> writeOrder_;  // parents first
   std::unordered_map<const GameObject*, BodyRecord*> bodyByObject_;
   uint64_t nextOrder_ = 1;
+  uint64_t layersVersion_ = 0;  // LayerCollisions::Version() as last paired
   bool needsSync_ = false;
   bool holes_ = false;
   bool attachAll_ = false;
