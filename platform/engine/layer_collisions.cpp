@@ -16,6 +16,12 @@ Table& TheTable() {
   return table;
 }
 bool InRange(int layer) { return layer >= 0 && layer < 32; }
+bool AnyIgnored() {
+  for (uint32_t row : TheTable().rows) {
+    if (row != ~0u) return true;
+  }
+  return false;
+}
 }  // namespace
 
 bool Collide(int a, int b) {
@@ -32,14 +38,14 @@ void Ignore(int a, int b, bool ignore) {
 }
 
 void Reset() {
+  if (!AnyIgnored()) return;
   Table& t = TheTable();
-  for (uint32_t row : t.rows) {
-    if (row != ~0u) {
-      t.rows.fill(~0u);
-      ++t.version;
-      return;
-    }
-  }
+  t.rows.fill(~0u);
+  ++t.version;
+}
+
+void NoteObjectLayerChange() {
+  if (AnyIgnored()) ++TheTable().version;
 }
 
 uint64_t Version() { return TheTable().version; }

@@ -11,6 +11,9 @@ bool Collide(int a, int b);  // false for a layer outside 0..31
 // Out-of-range layers are ignored.
 void Ignore(int a, int b, bool ignore = true);
 void Reset();  // every pair collides again
+// An object moved to another layer (GameObject::SetLayer): with a pair
+// ignored, what it touches may change, so the version grows.
+void NoteObjectLayerChange();
 // Grows with every change, so the physics world knows to re-pair what it filtered.
 uint64_t Version();
 
