@@ -9,6 +9,7 @@
 // every Bullet query or step runs after SyncIfNeeded.
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -177,6 +178,11 @@ class PhysicsWorld {
   // Ray (radius 0) or sphere cast: the nearest hit into `nearest`, or every hit into `all`.
   bool Cast(Vector3 origin, Vector3 dir, float radius, float maxDistance, QueryFilter filter, RaycastHit* nearest,
             std::vector<RaycastHit>* all);
+  // The nearest hit of each ray (unit directions, `maxDistance` finite) into
+  // `hits`, leaving out the colliders of the body `ignored`: one search of
+  // the broadphase for all of them.
+  void CastEach(std::span<const Ray> rays, float maxDistance, QueryFilter filter, const Rigidbody* ignored,
+                std::span<RaycastHit> hits, std::span<bool> found);
   // Colliders within `radius` of `center`; stops at the first when `out` is null.
   bool Overlap(Vector3 center, float radius, QueryFilter filter, std::vector<Collider*>* out);
 
@@ -277,6 +283,8 @@ class PhysicsWorld {
   std::vector<PairState> nowTouching_;
   std::vector<ContactEvent> enters_, stays_;
   std::vector<std::pair<const btDbvtNode*, float>> castStack_;  // reused by every cast
+  std::vector<const ColliderRecord*> candidates_;                // reused by CastEach
+  std::vector<const btCollisionObject*> sweepCandidates_;        // reused by MoveController
 };
 
 }  // namespace engine::physics
