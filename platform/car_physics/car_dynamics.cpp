@@ -4,6 +4,7 @@
 #include <cmath>
 #include <type_traits>
 #include "platform/car_physics/car_controller.h"
+#include "platform/engine/layer_collisions.h"
 #include "platform/engine/transform.h"
 #include "platform/physics/physics.h"
 #include "platform/physics/rigidbody.h"
@@ -61,14 +62,16 @@ void StepCar(CarController& car, Rigidbody& body, float dt) {
     car.groundedWheels_ = 0;
     return;
   }
-  // Each wheel's ground: the first solid collider below its mount that is not the car's own.
+  // Each wheel's ground: the first solid collider below its mount that is not
+  // the car's own, on a layer the car's body collides with (a wheel does not
+  // stand on what the body passes through).
   constexpr size_t kWheels = std::extent_v<decltype(wheels)>;
   Ray rays[kWheels];
   for (size_t i = 0; i < kWheels; ++i) rays[i] = Ray(position + rotation * wheels[i].mount, -up);
   RaycastHit grounds[kWheels];
   bool onGround[kWheels];
-  Physics::RaycastEach(rays, reach, grounds, onGround, LayerMask::kDefaultRaycastLayers,
-                       QueryTriggerInteraction::Ignore, &body);
+  const int groundLayers = LayerMask::kDefaultRaycastLayers & LayerCollisions::MaskOf(body.gameObject()->layer());
+  Physics::RaycastEach(rays, reach, grounds, onGround, groundLayers, QueryTriggerInteraction::Ignore, &body);
   for (size_t i = 0; i < kWheels; ++i) {
     if (!onGround[i]) continue;
     const Wheel& w = wheels[i];

@@ -29,6 +29,10 @@ bool Collide(int a, int b) {
   return (TheTable().rows[static_cast<size_t>(a)] >> b) & 1u;
 }
 
+int MaskOf(int layer) {
+  return InRange(layer) ? static_cast<int>(TheTable().rows[static_cast<size_t>(layer)]) : 0;
+}
+
 void Ignore(int a, int b, bool ignore) {
   if (!InRange(a) || !InRange(b) || Collide(a, b) != ignore) return;
   Table& t = TheTable();

@@ -8,6 +8,7 @@
 namespace engine::LayerCollisions {
 
 bool Collide(int a, int b);  // false for a layer outside 0..31
+int MaskOf(int layer);       // the layers that `layer` collides with; none outside 0..31
 // Out-of-range layers are ignored.
 void Ignore(int a, int b, bool ignore = true);
 void Reset();  // every pair collides again

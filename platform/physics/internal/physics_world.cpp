@@ -111,6 +111,10 @@ PhysicsWorld::PhysicsWorld()
       dynamics_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
                                                           config_.get())) {
   dynamics_->setGravity(ToBt(gravity));
+  // New pairs are looked for once a step, tree against tree, rather than for
+  // every moved object as it moves: with many moving objects close together
+  // (the bots round the player) each overlap is then visited once.
+  broadphase_->m_deferedcollide = true;
   // Fixed objects keep their bounds until we move them.
   dynamics_->setForceUpdateAllAabbs(false);
   dynamics_->getPairCache()->setOverlapFilterCallback(filter_.get());
