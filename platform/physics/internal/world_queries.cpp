@@ -122,7 +122,6 @@ class CastVisitor {
   }
 
  private:
-
   Vector3 origin_, dir_;
   float radius_, best_;
   PhysicsWorld::QueryFilter filter_;
@@ -206,7 +205,7 @@ void PhysicsWorld::CastEach(std::span<const Ray> rays, float maxDistance, QueryF
   collector.ignored = ignored;
   collector.out = &candidates_;
   broadphase_->aabbTest(lo, hi, collector);
-  // The order the nearest-first walk meets them in, for equal distances.
+  // Equal distances go to the collider registered first, however the search met them.
   std::sort(candidates_.begin(), candidates_.end(),
             [](const ColliderRecord* a, const ColliderRecord* b) { return a->order < b->order; });
   for (size_t i = 0; i < rays.size(); ++i) {
