@@ -14,6 +14,9 @@
 namespace game {
 
 namespace {
+// The search ray runs this far above the feet: at the feet it grazes the
+// ground and slips under a wall standing on it once the player rests a hair low.
+constexpr float kSearchRayRise = 0.3f;
 constexpr float kGroundProbe = 3;        // below the wall's hit, where its foot is looked for
 constexpr float kNavMeshReach = 3;       // from the wall's foot to the mesh
 constexpr float kOffWall = 0.1f;         // the path ends this far out from the wall
@@ -26,7 +29,8 @@ constexpr float kLineEndWidth = 0.02f;
 
 bool CoverBehaviour::HasPossibleCover(Vector3 rayTarget, RaycastHit& hit) {
   hit = RaycastHit();
-  if (!Physics::Raycast(Position() + 2 * shift, rayTarget, hit, searchForCoverDist)) return false;
+  const Vector3 origin = Position() + kSearchRayRise * Vector3::up() + 2 * shift;
+  if (!Physics::Raycast(origin, rayTarget, hit, searchForCoverDist)) return false;
   const Collider* wall = hit.collider.get();
   if (!wall || !coverMask.Contains(wall->gameObject()->layer())) return false;
   if (!(InPLayerFOV(rayTarget, false) || hit.distance < coverDist || takeCover)) return false;

@@ -50,7 +50,7 @@ void CarController::ApplyParkedRule() {
   handbrake_ = true;
 }
 
-std::vector<CarController*> CarController::FindAll() { return World::Get().FindObjectsOfType<CarController>(); }
+std::vector<CarController*> CarController::FindAll() { return World::Get().System<CarPhysicsSystem>().ActiveCars(); }
 
 void CarController::Awake() { World::Get().System<CarPhysicsSystem>().Add(this); }
 

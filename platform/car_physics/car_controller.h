@@ -58,7 +58,8 @@ class CarController : public Component {
   void ApplyParkedRule();
   bool IsParked() const { return !canControl && !externallyDriven; }
 
-  // Every car controller on an active object, enabled or disabled, in scene order.
+  // Every car controller on an active object, enabled or disabled, in the
+  // order they woke: from the car physics' registry, not a scene search.
   static std::vector<CarController*> FindAll();
 
   void Awake() override;

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <type_traits>
 #include "platform/car_physics/car_controller.h"
+#include "platform/engine/layer_collisions.h"
 #include "platform/engine/transform.h"
 #include "platform/physics/physics.h"
 #include "platform/physics/rigidbody.h"
@@ -21,19 +23,6 @@ struct Wheel {
 };
 
 bool Finite(Vector3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
-
-// The first solid collider below the mount that is not the car's own.
-bool FindGround(const Rigidbody& body, Vector3 from, Vector3 down, float length, RaycastHit& ground) {
-  for (const RaycastHit& hit : Physics::RaycastAll(from, down, length, LayerMask::kDefaultRaycastLayers,
-                                                   QueryTriggerInteraction::Ignore)) {
-    const Collider* c = hit.collider.get();
-    if (c && c->attachedRigidbody() != &body) {
-      ground = hit;
-      return true;
-    }
-  }
-  return false;
-}
 
 // The force along the wheel's rolling direction, before the friction limit.
 float LongitudinalForce(const CarController& car, float speed, float share, float dt) {
@@ -69,10 +58,25 @@ void StepCar(CarController& car, Rigidbody& body, float dt) {
   const Quaternion steer = Quaternion::AngleAxis(car.steering() * car.maxSteerAngle, up);
   const Vector3 velocity = body.velocity(), spin = body.angularVelocity(), center = body.worldCenterOfMass();
   int grounded = 0;
-  for (const Wheel& w : wheels) {
-    const Vector3 mount = position + rotation * w.mount;
-    RaycastHit ground;
-    if (!(reach > 0) || !FindGround(body, mount, -up, reach, ground)) continue;
+  if (!(reach > 0)) {
+    car.groundedWheels_ = 0;
+    return;
+  }
+  // Each wheel's ground: the first solid collider below its mount that is not
+  // the car's own, on a layer the car's body collides with (a wheel does not
+  // stand on what the body passes through).
+  constexpr size_t kWheels = std::extent_v<decltype(wheels)>;
+  Ray rays[kWheels];
+  for (size_t i = 0; i < kWheels; ++i) rays[i] = Ray(position + rotation * wheels[i].mount, -up);
+  RaycastHit grounds[kWheels];
+  bool onGround[kWheels];
+  const int groundLayers = LayerMask::kDefaultRaycastLayers & LayerCollisions::MaskOf(body.gameObject()->layer());
+  Physics::RaycastEach(rays, reach, grounds, onGround, groundLayers, QueryTriggerInteraction::Ignore, &body);
+  for (size_t i = 0; i < kWheels; ++i) {
+    if (!onGround[i]) continue;
+    const Wheel& w = wheels[i];
+    const Vector3 mount = rays[i].origin;
+    const RaycastHit& ground = grounds[i];
     ++grounded;
     const Vector3 pointVelocity = velocity + Vector3::Cross(spin, mount - center);
     const float compression = std::min(reach - ground.distance, car.suspensionTravel);

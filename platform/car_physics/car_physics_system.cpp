@@ -10,6 +10,17 @@ namespace engine {
 
 void CarPhysicsSystem::Add(CarController* car) { cars_.emplace_back(car); }
 
+std::vector<CarController*> CarPhysicsSystem::ActiveCars() {
+  std::erase_if(cars_, [](const Ref<CarController>& c) { return !c; });
+  std::vector<CarController*> out;
+  out.reserve(cars_.size());
+  for (const Ref<CarController>& ref : cars_) {
+    CarController* car = ref.get();
+    if (car && car->gameObject()->activeInHierarchy()) out.push_back(car);
+  }
+  return out;
+}
+
 void CarPhysicsSystem::Run(FrameSlot) {
   std::erase_if(cars_, [](const Ref<CarController>& c) { return !c; });
   const float dt = Time::fixedDeltaTime();

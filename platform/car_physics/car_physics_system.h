@@ -18,6 +18,9 @@ class CarPhysicsSystem final : public EngineSystem {
 
   void Add(CarController* car);
   void Run(FrameSlot slot) override;
+  // The registry of cars: each controller on an active object, enabled or
+  // not, in the order they woke (no scene search).
+  std::vector<CarController*> ActiveCars();
 
  private:
   std::vector<Ref<CarController>> cars_;  // in the order they woke; empty handles are dropped

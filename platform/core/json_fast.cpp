@@ -20,6 +20,8 @@ constexpr size_t kKeptCapacity = 8u << 20;
 
 class Builder {
  public:
+  explicit Builder(ValueArena* arena) : arena_(arena) {}
+
   // False when the document is one the careful reader must judge.
   bool Build(simdjson::dom::element e, Value& out, size_t depth) {
     using simdjson::dom::element_type;
@@ -43,7 +45,7 @@ class Builder {
  private:
   bool BuildArray(simdjson::dom::array a, Value& out, size_t depth) {
     if (depth > kMaxJsonDepth) return false;
-    ValueArray array;
+    ValueArray array{ValueAllocator<Value>(arena_)};
     array.reserve(a.size());
     for (simdjson::dom::element item : a) {
       array.emplace_back();
@@ -55,7 +57,7 @@ class Builder {
 
   bool BuildObject(simdjson::dom::object o, Value& out, size_t depth) {
     if (depth > kMaxJsonDepth) return false;
-    ValueObject object;
+    ValueObject object{ValueAllocator<ValueMember>(arena_)};
     const size_t count = o.size();
     object.reserve(count);
     std::unordered_map<std::string_view, size_t> index;  // only for large objects
@@ -80,6 +82,17 @@ class Builder {
     out = Value(std::move(object));
     return true;
   }
+
+  ValueArena* arena_;
+};
+
+// Holds the arena for the parse; the tree keeps it alive afterwards.
+struct ArenaHold {
+  ValueArena* arena;
+  ~ArenaHold() {
+    arena->Seal();
+    arena->Release();
+  }
 };
 
 }  // namespace
@@ -98,8 +111,10 @@ std::optional<Value> ParseJsonFast(std::string_view text) {
   std::copy(text.begin(), text.end(), buffer.begin());
   simdjson::dom::element root;
   if (parser.parse(buffer.data(), text.size(), false).get(root) != simdjson::SUCCESS) return std::nullopt;
+  // The tree takes a few times the text's size in containers.
+  ArenaHold hold{ValueArena::Make(text.size() * 2)};
   Value out;
-  if (!Builder().Build(root, out, 0)) return std::nullopt;
+  if (!Builder(hold.arena).Build(root, out, 0)) return std::nullopt;
   return out;
 }
 

@@ -9,13 +9,15 @@
 #include <utility>
 #include <variant>
 #include <vector>
+#include "platform/core/value_arena.h"
 
 namespace engine {
 
 class Value;
-using ValueArray = std::vector<Value>;
+// Containers of a parsed text share its arena (value_arena.h); those made in code use the heap.
+using ValueArray = std::vector<Value, detail::ValueAllocator<Value>>;
 using ValueMember = std::pair<std::string, Value>;
-using ValueObject = std::vector<ValueMember>;
+using ValueObject = std::vector<ValueMember, detail::ValueAllocator<ValueMember>>;
 
 class Value {
  public:

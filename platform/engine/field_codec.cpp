@@ -31,9 +31,15 @@ double ReadNumber(const Value& v, FieldReader& r) {
 std::string NumberText(const Value& v) { return v.IsInt() ? std::to_string(v.AsInt()) : ShortestText(v.AsDouble()); }
 
 float ReadFloatPart(const Value& v, size_t i, FieldReader& r) {
+  const Value& part = v[i];
+  // Nearly every part is a number that fits: its place is needed only for a fault.
+  if (part.IsNumber()) {
+    const double d = part.AsDouble();
+    if (FitsIn<float>(d)) return static_cast<float>(d);
+  }
   PathScope scope(r, i);
   float f = 0;
-  Codec<float>::Read(f, v[i], r);
+  Codec<float>::Read(f, part, r);
   return f;
 }
 

@@ -1,6 +1,7 @@
 #include "platform/engine/game_object.h"
 
 #include "platform/core/log.h"
+#include "platform/engine/layer_collisions.h"
 #include "platform/engine/scene.h"
 #include "platform/engine/type_registry.h"
 #include "platform/engine/world.h"
@@ -28,7 +29,9 @@ void GameObject::SetLayer(int layer) {
     Log::Error("layer " + std::to_string(layer) + " is outside 0..31", name_);
     return;
   }
+  if (layer == layer_) return;
   layer_ = layer;
+  LayerCollisions::NoteObjectLayerChange();
 }
 
 Scene* GameObject::scene() const { return transform_->root()->gameObject()->scene_; }

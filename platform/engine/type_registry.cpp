@@ -21,7 +21,7 @@ TypeInfo& TypeRegistry::Add(std::type_index key, std::string name) {
 }
 
 const TypeInfo* TypeRegistry::Find(std::string_view name) const {
-  auto it = byName_.find(std::string(name));
+  auto it = byName_.find(name);
   return it == byName_.end() ? nullptr : it->second.get();
 }
 

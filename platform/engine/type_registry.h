@@ -18,6 +18,7 @@
 // Plain serialisable records describe themselves the same way with a
 // RecordBuilder, and are then usable as field types and in JSON files.
 #include <any>
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -113,9 +114,14 @@ class TypeRegistry {
   const TypeInfo* Find(std::string_view name) const;
   template <class T>
   static const TypeInfo* Of() {
+    // Types stay registered for the process's life, so one found is kept.
+    static std::atomic<const TypeInfo*> found{nullptr};
+    if (const TypeInfo* known = found.load(std::memory_order_acquire)) return known;
     auto& map = Get().byType_;
     auto it = map.find(typeid(T));
-    return it == map.end() ? nullptr : it->second;
+    if (it == map.end()) return nullptr;
+    found.store(it->second, std::memory_order_release);
+    return it->second;
   }
   const TypeInfo* FindByTypeId(std::type_index t) const {
     auto it = byType_.find(t);
@@ -125,7 +131,12 @@ class TypeRegistry {
 
  private:
   TypeInfo& Add(std::type_index key, std::string name);
-  std::unordered_map<std::string, std::unique_ptr<TypeInfo>> byName_;
+  // Looked up by view: every component of every scene file names its type.
+  struct NameHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view s) const noexcept { return std::hash<std::string_view>()(s); }
+  };
+  std::unordered_map<std::string, std::unique_ptr<TypeInfo>, NameHash, std::equal_to<>> byName_;
   std::unordered_map<std::type_index, TypeInfo*> byType_;
   std::vector<const TypeInfo*> order_;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include "platform/core/log.h"
+#include "platform/engine/layer_collisions.h"
 #include "platform/engine/main_thread.h"
 #include "platform/engine/platform_types.h"
 #include "platform/engine/run_clock.h"
@@ -104,6 +105,7 @@ void World::Reset() {
   // Nothing another thread handed over is left for the new world.
   MainThread::DropAll();
   RunClock::Publish(0);
+  LayerCollisions::Reset();
   w.reset(new World());
 }
 

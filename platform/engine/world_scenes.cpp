@@ -1,9 +1,11 @@
 // Scenes, templates and copies.
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include "platform/core/files.h"
 #include "platform/core/json.h"
 #include "platform/core/log.h"
+#include "platform/engine/layer_collisions.h"
 #include "platform/engine/layers.h"
 #include "platform/engine/scene_io.h"
 #include "platform/engine/scene_manager.h"
@@ -34,6 +36,35 @@ Value ReadDocument(const std::string& path) {
   } catch (const JsonError& e) {
     throw SceneError(path + ":" + std::to_string(e.Line()) + ":" + std::to_string(e.Column()) + ": " + e.what());
   }
+}
+
+// A layer of a pair: its name (a named layer) or its number.
+int PairLayer(const Value& v, const std::string& where) {
+  int layer = -1;
+  if (v.IsString()) {
+    layer = LayerMask::NameToLayer(v.AsString());
+  } else if (v.IsNumber()) {
+    const double n = v.AsDouble();  // NaN and fractions fail the test
+    if (n >= 0 && n <= 31 && n == std::floor(n)) layer = static_cast<int>(n);
+  }
+  if (layer < 0) throw SceneError(where + ": not a layer name or a number 0..31");
+  return layer;
+}
+
+// "ignoreLayerCollisions": [["Bot", "Bot"], ...]: pairs of layers whose objects pass through each other.
+std::vector<std::pair<int, int>> ReadIgnoredLayerPairs(const Value& doc, const std::string& path) {
+  std::vector<std::pair<int, int>> pairs;
+  const Value* list = doc.Find("ignoreLayerCollisions");
+  if (!list) return pairs;
+  const std::string key = path + ": ignoreLayerCollisions";
+  if (!list->IsArray()) throw SceneError(key + " must be a list of layer pairs");
+  for (size_t i = 0; i < list->Size(); ++i) {
+    const Value& pair = (*list)[i];
+    const std::string where = key + "[" + std::to_string(i) + "]";
+    if (!pair.IsArray() || pair.Size() != 2) throw SceneError(where + ": expected two layers");
+    pairs.emplace_back(PairLayer(pair[0], where + "[0]"), PairLayer(pair[1], where + "[1]"));
+  }
+  return pairs;
 }
 
 void CheckTopKeys(const Value& doc, const std::string& path) {
@@ -75,11 +106,15 @@ void World::LoadBuildList(const std::string& path) {
       aliases.emplace_back(alias, target.AsString());
     }
   }
+  const std::vector<std::pair<int, int>> ignored = ReadIgnoredLayerPairs(doc, path);
   for (const auto& [k, v] : doc.AsObject()) {
-    if (k != "scenes" && k != "layers" && k != "aliases") throw SceneError(path + ": unknown key '" + k + "'");
+    if (k != "scenes" && k != "layers" && k != "aliases" && k != "ignoreLayerCollisions")
+      throw SceneError(path + ": unknown key '" + k + "'");
   }
   buildList_ = std::move(list);
   sceneAliases_ = std::move(aliases);
+  LayerCollisions::Reset();
+  for (const auto& [a, b] : ignored) LayerCollisions::Ignore(a, b);
 }
 
 void World::SetSceneAlias(std::string alias, std::string scene) {

@@ -1,5 +1,6 @@
 #include "platform/physics/physics.h"
 
+#include <algorithm>
 #include <cmath>
 #include "platform/engine/world.h"
 #include "platform/physics/internal/physics_world.h"
@@ -71,6 +72,36 @@ std::vector<RaycastHit> RaycastAll(Vector3 origin, Vector3 direction, float maxD
 
 std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance, int layerMask, QueryTriggerInteraction triggers) {
   return RaycastAll(ray.origin, ray.direction, maxDistance, layerMask, triggers);
+}
+
+void RaycastEach(std::span<const Ray> rays, float maxDistance, std::span<RaycastHit> hits, std::span<bool> found,
+                 int layerMask, QueryTriggerInteraction triggers, const Rigidbody* ignored) {
+  const size_t n = std::min({rays.size(), hits.size(), found.size()});
+  std::fill(found.begin(), found.end(), false);
+  std::fill(hits.begin(), hits.end(), RaycastHit());
+  if (!std::isfinite(maxDistance)) return;  // the box around the rays must be finite
+  // A few at a time, held on the stack: a body casts only a few.
+  constexpr size_t kChunk = 8;
+  Ray usable[kChunk];
+  size_t index[kChunk];
+  RaycastHit out[kChunk];
+  bool hit[kChunk];
+  for (size_t first = 0; first < n; first += kChunk) {
+    size_t count = 0;
+    for (size_t i = first; i < std::min(n, first + kChunk); ++i) {
+      Vector3 dir;
+      if (!CastDirection(rays[i].origin, rays[i].direction, maxDistance, 0, dir)) continue;
+      usable[count] = Ray(rays[i].origin, dir);
+      index[count++] = i;
+    }
+    if (count == 0) continue;
+    TheWorld().CastEach({usable, count}, maxDistance, Filter(layerMask, triggers), ignored, {out, count},
+                        {hit, count});
+    for (size_t k = 0; k < count; ++k) {
+      hits[index[k]] = out[k];
+      found[index[k]] = hit[k];
+    }
+  }
 }
 
 bool SphereCast(Vector3 origin, float radius, Vector3 direction, RaycastHit& hit, float maxDistance, int layerMask,

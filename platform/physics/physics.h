@@ -10,6 +10,7 @@
 // queriesHitTriggers()). Queries see the colliders as of the last fixed
 // step; colliders enabled since then are seen at once, and SyncTransforms()
 // makes them see every transform written since the last step.
+#include <span>
 #include <vector>
 #include "platform/core/math.h"
 #include "platform/engine/layers.h"
@@ -43,6 +44,15 @@ std::vector<RaycastHit> RaycastAll(Vector3 origin, Vector3 direction, float maxD
 std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance = Mathf::Infinity,
                                    int layerMask = LayerMask::kDefaultRaycastLayers,
                                    QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+
+// The nearest hit of each of several short rays, under the rules of Raycast,
+// leaving out the colliders of `ignored` (the casting body's own): the world
+// is searched once for all of them (a car's wheels). found[i] tells whether
+// hits[i] holds one; rays, hits and found have the same length.
+void RaycastEach(std::span<const Ray> rays, float maxDistance, std::span<RaycastHit> hits, std::span<bool> found,
+                 int layerMask = LayerMask::kDefaultRaycastLayers,
+                 QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal,
+                 const Rigidbody* ignored = nullptr);
 
 // A sphere of `radius` swept from `origin`; hit.distance is how far its centre travelled.
 bool SphereCast(Vector3 origin, float radius, Vector3 direction, RaycastHit& hit, float maxDistance = Mathf::Infinity,

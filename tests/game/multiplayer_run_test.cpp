@@ -11,6 +11,7 @@
 #include "multiplayer/player_name_tag.h"
 #include "platform/core/random.h"
 #include "platform/device/system_info.h"
+#include "platform/engine/layer_collisions.h"
 #include "platform/engine/layers.h"
 #include "platform/engine/time.h"
 #include "platform/navigation/nav_mesh.h"
@@ -70,6 +71,11 @@ TEST_F(MultiplayerRunTest, FiveMinutesOfBotsAroundThePlayer) {
   int expiries = 0, replaced = 0, filledFirst = 0, flyerSamples = 0;
   const game::FakeMultiplayerManager* manager = game::FakeMultiplayerManager::Instance.get();
   ASSERT_NE(manager, nullptr);
+  // Bots pass through one another, not through the player or the streets.
+  const int botLayer = engine::LayerMask::NameToLayer("Bot");
+  EXPECT_FALSE(engine::LayerCollisions::Collide(botLayer, botLayer));
+  EXPECT_TRUE(engine::LayerCollisions::Collide(botLayer, engine::LayerMask::NameToLayer("Player")));
+  EXPECT_TRUE(engine::LayerCollisions::Collide(botLayer, engine::LayerMask::NameToLayer("Ground")));
   for (int frame = 1; frame <= 300 * 60; ++frame) {
     Frames(1);
     const double now = engine::Time::timeAsDouble();
@@ -124,6 +130,8 @@ TEST_F(MultiplayerRunTest, FiveMinutesOfBotsAroundThePlayer) {
       }
       if (!everySecond) continue;
       EXPECT_TRUE(names.insert(b->playerName).second) << b->playerName << " twice at " << now;
+      EXPECT_EQ(engine::LayerMask::LayerToName(b->gameObject()->layer()),
+                s.kind == PlayerType::Helicopter ? "Vehicle" : "Bot");
       const float moved = Vector3::Distance({at.x, 0, at.z}, {s.at.x, 0, s.at.z});
       if (s.kind == PlayerType::Walking) {
         const float stand = s.method == MovementMethod::TransformBased ? 1.0f : 0.0f;

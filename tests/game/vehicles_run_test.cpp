@@ -1,6 +1,6 @@
 // The vehicles' scripted run, played headless as the executable plays it:
-// the script checks what the player sees with its expect steps; the
-// distances between what it prints are measured here.
+// the script checks what the player sees and where it walks with its expect
+// steps; the distances between what it prints are measured here.
 #include <gtest/gtest.h>
 #include <cmath>
 #include <map>
@@ -38,16 +38,15 @@ TEST(VehiclesRunTest, CarAndHelicopterArePlayedThroughAndLandThePlayerWhereTheyS
   const auto& car = at["Sedan(Clone)"];
   const auto& player = at["Player"];
   const auto& heli = at["Helicopters/Heli0"];
-  ASSERT_EQ(car.size(), 3u);
+  ASSERT_EQ(car.size(), 2u);
   ASSERT_EQ(player.size(), 3u);
   ASSERT_EQ(heli.size(), 4u);
 
-  // Car 0, 10 ahead of start point 0 (5, 0, -20, facing +z) and 0.5 above the road.
-  EXPECT_LT(Vector3::Distance(car[0], {5, 0.5f, -10}), 0.01f);
-  EXPECT_GE(Vector3::Distance(car[0], car[1]), 5);  // the throttle drove it
+  // The script saw car 0 put where it should be, 10 ahead of start point 0.
+  EXPECT_GE(Vector3::Distance(car[0], {5, 0.5f, -10}), 5);  // the throttle drove it
   // F: 2 to the car's right and 1 ahead of it (it faces about +z), 1.5 above the road.
-  EXPECT_NEAR(Level(player[0], car[2]), std::sqrt(5.0f), 0.01f);
-  EXPECT_GT(player[0].x - car[2].x, 1.5f);
+  EXPECT_NEAR(Level(player[0], car[1]), std::sqrt(5.0f), 0.01f);
+  EXPECT_GT(player[0].x - car[1].x, 1.5f);
   EXPECT_NEAR(player[0].y, 1.5f, 0.01f);
 
   // The helicopter's reward: 10 ahead of where the player stands, put 0.5

@@ -47,6 +47,16 @@ TEST_F(CoverSearchTest, LookingAtAWallShowsThePathLineAndTheSignAfterTheDelayAnd
   EXPECT_TRUE(Until([&] { return PathShown(); }, 10));
 }
 
+TEST_F(CoverSearchTest, APlayerRestingAHairBelowTheGroundsTopStillFindsTheWallStandingOnIt) {
+  // Where a walk ends, the physics leaves the feet a little below the ground's
+  // top, under the foot of a wall that stands on it.
+  BuildCover();
+  Player()->SetPosition({0, -1e-4f, 0});
+  Step(75);
+  ASSERT_TRUE(Sign("CoverSign"));
+  ExpectNear(SignAt("CoverSign")->position(), {0, 0.4f, kWallFace - 0.01f}, 1e-3f);
+}
+
 TEST_F(CoverSearchTest, TheButtonRunsThePlayerAlongTheMeshToTheWallAndTheRunIgnoresIt) {
   BuildCover();
   ASSERT_TRUE(Until([&] { return PathShown(); }));

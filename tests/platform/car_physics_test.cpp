@@ -8,6 +8,7 @@
 #include "platform/car_physics/car_input_manager.h"
 #include "platform/car_physics/register_types.h"
 #include "platform/car_physics/vehicle_camera.h"
+#include "platform/engine/layer_collisions.h"
 #include "platform/input/input_feed.h"
 #include "platform/input/touch_controls.h"
 #include "tests/platform/physics_fixture.h"
@@ -162,6 +163,20 @@ TEST_F(CarPhysicsTest, TheInputManagerFeedsOnlyACarUnderControlFromItsNamedInput
   InputFeed::Release("Handbrake");
   Frames(2);
   EXPECT_TRUE(car->handbrake());  // a disabled manager passes nothing on
+}
+
+TEST_F(CarPhysicsTest, WheelsStandOnlyOnWhatTheCarsLayerCollidesWith) {
+  constexpr int kCars = 20, kDeck = 21;
+  Box("Deck", {0, 1, 0}, {10, 0.2f, 10})->gameObject()->SetLayer(kDeck);
+  CarController* car = Car({0, 1.6f, 0});
+  car->gameObject()->SetLayer(kCars);
+  Seconds(1);
+  EXPECT_EQ(car->groundedWheels(), 4);
+  EXPECT_NEAR(Position(car).y, 1.1f, 0.05f);  // on the deck
+  LayerCollisions::Ignore(kCars, kDeck);
+  Seconds(2);
+  EXPECT_EQ(car->groundedWheels(), 4);
+  EXPECT_NEAR(Position(car).y, 0, 0.05f);  // through it, onto the ground
 }
 
 TEST_F(CarPhysicsTest, FindAllSeesDisabledControllersButNotHiddenCars) {

@@ -50,5 +50,26 @@ TEST(JsonFastTest, LeavesFaultsAndEdgesToTheCarefulReader) {
   EXPECT_EQ(ParseJson("[18446744073709551616]")[0], Value(18446744073709551616.0));
 }
 
+// A parsed tree's containers share its memory: a part moved out lives on
+// after the rest is gone, and parts copied, grown or swapped stay whole.
+TEST(JsonFastTest, PartsOfAParsedTreeOutliveItAndGrow) {
+  Value list, copy;
+  {
+    Value doc = ParseJson(R"({"list":[1,2,3],"obj":{"a":"a text too long for a short string","b":[true]}})");
+    list = std::move(*doc.Find("list"));
+    copy = *doc.Find("obj");
+    Value other = ParseJson("[[9]]");
+    std::swap(copy.AsObject()[1].second, other.AsArray()[0]);
+  }
+  for (int i = 4; i <= 100; ++i) list.Push(i);
+  ASSERT_EQ(list.Size(), 100u);
+  EXPECT_EQ(list[99], Value(100));
+  EXPECT_EQ(list[2], Value(3));
+  copy.Set("c", list);
+  EXPECT_EQ(DumpJson(*copy.Find("b")), "[9]");
+  EXPECT_EQ(copy.Find("a")->AsString(), "a text too long for a short string");
+  EXPECT_EQ(copy.Find("c")->Size(), 100u);
+}
+
 }  // namespace
 }  // namespace engine

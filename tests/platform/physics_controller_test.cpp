@@ -50,6 +50,11 @@ TEST_F(ControllerTest, FallsToTheGroundAndStandsOnIt) {
   EXPECT_NEAR(cc->velocity().Magnitude(), 0, 0.05f);
   EXPECT_EQ(cc->Move({0, 0.5f, 0}), CollisionFlags::None);  // jumps clear
   EXPECT_FALSE(cc->isGrounded());
+  const Vector3 before = cc->transform()->position();
+  for (const Vector3 bad : {Vector3(NAN, 0, 0), Vector3(0, -INFINITY, 0)}) {
+    EXPECT_EQ(cc->Move(bad), CollisionFlags::None);  // not a move: it stays put
+    EXPECT_EQ(cc->transform()->position(), before);
+  }
 }
 
 TEST_F(ControllerTest, SlidesAlongAWallItWalksInto) {

@@ -81,6 +81,38 @@ TEST_F(QueryTest, RaycastsFollowTheStartTriggerLayerAndLengthRules) {
   }
 }
 
+TEST_F(QueryTest, RaycastEachFindsWhatEachRayAloneFindsAndLeavesOutTheCastersBody) {
+  const Rigidbody* car = GameObject::Find("Car")->GetComponent<Rigidbody>();
+  const Ray rays[] = {
+      {{0, 5, 0}, {0, -1, 0}},    // the ground
+      {{0, 1, 0}, {0, 0, -1}},    // the car's bumper, left out: nothing behind it
+      {{-10, 1, 0}, {1, 0, 0}},   // the trigger is skipped: the wall
+      {{0, 1, 10}, {0, 0, -1}},   // the hidden box is not on the mask: nothing within reach
+      {{0, NAN, 0}, {0, -1, 0}},  // not a point: nothing
+      {{0, 5, 0}, {0, 0, 0}},     // no direction: nothing
+  };
+  const char* expected[] = {"Ground", nullptr, "Wall", nullptr, nullptr, nullptr};
+  RaycastHit hits[std::size(rays)];
+  bool found[std::size(rays)];
+  Physics::RaycastEach(rays, 15, hits, found, LayerMask::kDefaultRaycastLayers, QueryTriggerInteraction::Ignore, car);
+  for (size_t i = 0; i < std::size(rays); ++i) {
+    SCOPED_TRACE(i);
+    ASSERT_EQ(found[i], expected[i] != nullptr);
+    if (!found[i]) continue;
+    RaycastHit alone;
+    ASSERT_TRUE(Physics::Raycast(rays[i], alone, 15, LayerMask::kDefaultRaycastLayers, QueryTriggerInteraction::Ignore));
+    EXPECT_EQ(hits[i].collider->name(), expected[i]);
+    EXPECT_EQ(hits[i].collider.get(), alone.collider.get());
+    EXPECT_EQ(hits[i].point, alone.point);
+    EXPECT_EQ(hits[i].distance, alone.distance);
+  }
+  Physics::RaycastEach(rays, 15, hits, found, LayerMask::kDefaultRaycastLayers, QueryTriggerInteraction::Ignore);
+  EXPECT_TRUE(found[1]);  // with nothing left out, the bumper
+  EXPECT_EQ(hits[1].collider->name(), "Bumper");
+  Physics::RaycastEach(rays, kInf, hits, found);  // no bounded box around endless rays: refused, not walked
+  EXPECT_FALSE(found[0]);
+}
+
 TEST_F(QueryTest, RaycastAllListsEveryColliderNearestFirst) {
   const std::vector<RaycastHit> hits = Physics::RaycastAll({-10, 1, 0}, {1, 0, 0});
   ASSERT_EQ(hits.size(), 2u);

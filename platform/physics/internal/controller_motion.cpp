@@ -20,8 +20,8 @@ constexpr int kMaxSlides = 4;
 constexpr float kTangent = 0.02f;
 
 // Closest blocking hit of the controller's sweep: solid colliders other than
-// itself, and only surfaces it moves into (so it never sticks to a surface
-// it starts against or slides along).
+// itself, on layers that its own collides with, and only surfaces it moves
+// into (so it never sticks to a surface it starts against or slides along).
 class SweepCallback final : public btCollisionWorld::ClosestConvexResultCallback {
  public:
   SweepCallback(const btCollisionObject* self, const btVector3& from, const btVector3& to)
@@ -29,6 +29,7 @@ class SweepCallback final : public btCollisionWorld::ClosestConvexResultCallback
   bool needsCollision(btBroadphaseProxy* proxy) const override {
     const auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
     if (o == self_ || (o->getCollisionFlags() & btCollisionObject::CF_NO_CONTACT_RESPONSE)) return false;
+    if (!LayersCollide(self_, o)) return false;
     if (o->getUserIndex() == kBodyObject && static_cast<const BodyRecord*>(o->getUserPointer())->solids.empty())
       return false;
     return o->getUserIndex() == kBodyObject || o->getUserIndex() == kColliderObject;
@@ -44,6 +45,17 @@ class SweepCallback final : public btCollisionWorld::ClosestConvexResultCallback
   const btCollisionObject* self_;
   btVector3 dir_;
 };
+
+// Added around the box of a move: the sweeps stop a gap short, and Bullet's shapes carry margins.
+constexpr float kMoveMargin = 0.1f;
+
+// A box the broadphase can be searched with (a motion that is not a number gives none).
+bool SweepBounded(const btVector3& lo, const btVector3& hi) {
+  for (int i = 0; i < 3; ++i) {
+    if (!std::isfinite(lo[i]) || !std::isfinite(hi[i])) return false;
+  }
+  return true;
+}
 
 struct Sweep {
   bool hit = false;
@@ -73,22 +85,54 @@ CollisionFlags PhysicsWorld::MoveController(CharacterController& cc, Vector3 mot
   const float walkable = std::cos(std::clamp(cc.slopeLimit, 0.0f, 90.0f) * Mathf::Deg2Rad);
   Vector3 pos = start;
 
+  const Vector3 horizontal(motion.x, 0, motion.z);
+  const float up = std::max(motion.y, 0.0f), down = std::max(-motion.y, 0.0f);
+  const float stepHeight = cc.isGrounded() && horizontal.SqrMagnitude() > 0 ? std::max(cc.stepOffset, 0.0f) : 0.0f;
+
+  // Every pass stays within the box around the start grown by the motion:
+  // the broadphase is searched once for them all.
+  btVector3 shapeLo, shapeHi;
+  r->sweepShape->getAabb(btTransform::getIdentity(), shapeLo, shapeHi);
+  const float across = horizontal.Magnitude() + kMoveMargin;
+  const btVector3 lo = ToBt(start) + shapeLo - btVector3(across, down + stepHeight + kMoveMargin, across);
+  const btVector3 hi = ToBt(start) + shapeHi + btVector3(across, up + stepHeight + kMoveMargin, across);
+  if (!SweepBounded(lo, hi)) return CollisionFlags::None;
+  const SweepCallback candidateTest(r->object.get(), ToBt(start), ToBt(start) + btVector3(0, -1, 0));
+  sweepCandidates_.clear();
+  struct Collector final : btBroadphaseAabbCallback {
+    const SweepCallback* test;
+    std::vector<const btCollisionObject*>* out;
+    bool process(const btBroadphaseProxy* proxy) override {
+      if (test->needsCollision(const_cast<btBroadphaseProxy*>(proxy)))
+        out->push_back(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+      return true;
+    }
+  } collector;
+  collector.test = &candidateTest;
+  collector.out = &sweepCandidates_;
+  broadphase_->aabbTest(lo, hi, collector);
+
   auto sweep = [&](Vector3 dir, float distance) {
     Sweep s;
     if (!(distance > 0)) return s;
     const btTransform from(btQuaternion::getIdentity(), ToBt(pos));
     const btTransform to(btQuaternion::getIdentity(), ToBt(pos + dir * distance));
     SweepCallback cb(r->object.get(), from.getOrigin(), to.getOrigin());
-    dynamics_->convexSweepTest(r->sweepShape.get(), from, to, cb);
+    btVector3 sweptLo = shapeLo + from.getOrigin(), sweptHi = shapeHi + from.getOrigin();
+    sweptLo.setMin(shapeLo + to.getOrigin());
+    sweptHi.setMax(shapeHi + to.getOrigin());
+    for (const btCollisionObject* o : sweepCandidates_) {
+      const btBroadphaseProxy* proxy = o->getBroadphaseHandle();
+      if (!TestAabbAgainstAabb2(sweptLo, sweptHi, proxy->m_aabbMin, proxy->m_aabbMax)) continue;
+      btCollisionWorld::objectQuerySingle(r->sweepShape.get(), from, to, const_cast<btCollisionObject*>(o),
+                                          o->getCollisionShape(), o->getWorldTransform(), cb, 0);
+    }
     if (!cb.hasHit()) return s;
     s.hit = true;
     s.distance = std::max(0.0f, cb.m_closestHitFraction * distance - kGap);
     s.normal = FromBt(cb.m_hitNormalWorld).Normalized();
     return s;
   };
-
-  const Vector3 horizontal(motion.x, 0, motion.z);
-  const float up = std::max(motion.y, 0.0f), down = std::max(-motion.y, 0.0f);
 
   struct Outcome {
     Vector3 pos;
@@ -138,11 +182,10 @@ CollisionFlags PhysicsWorld::MoveController(CharacterController& cc, Vector3 mot
     o.pos = pos;
     return o;
   };
-  const float step = cc.isGrounded() && horizontal.SqrMagnitude() > 0 ? std::max(cc.stepOffset, 0.0f) : 0.0f;
-  Outcome outcome = attempt(step);
+  Outcome outcome = attempt(stepHeight);
   // A step that ends higher up on something too steep to stand on (an edge
   // caught by the round bottom) is no step: walk without it.
-  if (step > 0 && outcome.pos.y > start.y + 1e-4f && outcome.groundNormalY < walkable) outcome = attempt(0);
+  if (stepHeight > 0 && outcome.pos.y > start.y + 1e-4f && outcome.groundNormalY < walkable) outcome = attempt(0);
   pos = outcome.pos;
   const CollisionFlags flags = outcome.flags;
 

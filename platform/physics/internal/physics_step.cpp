@@ -12,6 +12,7 @@ bool IsZero(Vector3 v) { return v.x == 0 && v.y == 0 && v.z == 0; }
 
 void PhysicsWorld::Step(float dt) {
   Sync();
+  RepairIfLayersChanged();
   for (BodyRecord* b : writeOrder_) ApplyPending(*b, dt);
   dynamics_->stepSimulation(dt, 0, dt);
   for (BodyRecord* b : writeOrder_) {

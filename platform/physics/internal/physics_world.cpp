@@ -3,6 +3,7 @@
 #include <algorithm>
 #include "platform/core/log.h"
 #include "platform/engine/game_object.h"
+#include "platform/engine/layer_collisions.h"
 #include "platform/engine/transform.h"
 #include "platform/physics/internal/bullet_shapes.h"
 
@@ -24,6 +25,17 @@ int PairMask(int group) {
   }
 }
 
+int LayerOf(const btCollisionObject* o) {
+  if (o->getUserIndex() == kBodyObject) return static_cast<const BodyRecord*>(o->getUserPointer())->rb->gameObject()->layer();
+  if (o->getUserIndex() == kColliderObject)
+    return static_cast<const ColliderRecord*>(o->getUserPointer())->collider->gameObject()->layer();
+  return 0;
+}
+
+bool LayersCollide(const btCollisionObject* a, const btCollisionObject* b) {
+  return LayerCollisions::Collide(LayerOf(a), LayerOf(b));
+}
+
 namespace {
 
 const BodyRecord* OwnerBody(const btCollisionObject* o) {
@@ -32,15 +44,28 @@ const BodyRecord* OwnerBody(const btCollisionObject* o) {
   return nullptr;
 }
 
-// Pairs by group, and never two parts of one body.
+// Pairs by group and by the layers' table, and never two parts of one body.
 class PairFilter final : public btOverlapFilterCallback {
  public:
   bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override {
     const bool groups = (a->m_collisionFilterGroup & b->m_collisionFilterMask) &&
                         (b->m_collisionFilterGroup & a->m_collisionFilterMask);
     if (!groups) return false;
-    const BodyRecord* owner = OwnerBody(static_cast<const btCollisionObject*>(a->m_clientObject));
-    return !owner || owner != OwnerBody(static_cast<const btCollisionObject*>(b->m_clientObject));
+    const auto* oa = static_cast<const btCollisionObject*>(a->m_clientObject);
+    const auto* ob = static_cast<const btCollisionObject*>(b->m_clientObject);
+    if (!LayersCollide(oa, ob)) return false;
+    const BodyRecord* owner = OwnerBody(oa);
+    return !owner || owner != OwnerBody(ob);
+  }
+};
+
+// The table is read again for every pair at every step, so an object moved
+// to another layer stops touching what its new layer ignores at once.
+class LayerDispatcher final : public btCollisionDispatcher {
+ public:
+  using btCollisionDispatcher::btCollisionDispatcher;
+  bool needsCollision(const btCollisionObject* a, const btCollisionObject* b) override {
+    return LayersCollide(a, b) && btCollisionDispatcher::needsCollision(a, b);
   }
 };
 
@@ -80,12 +105,16 @@ void InsertByOrder(std::vector<T*>& list, T* item) {
 PhysicsWorld::PhysicsWorld()
     : filter_(std::make_unique<PairFilter>()),
       config_(std::make_unique<btDefaultCollisionConfiguration>()),
-      dispatcher_(std::make_unique<btCollisionDispatcher>(config_.get())),
+      dispatcher_(std::make_unique<LayerDispatcher>(config_.get())),
       broadphase_(std::make_unique<btDbvtBroadphase>()),
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
       dynamics_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
                                                           config_.get())) {
   dynamics_->setGravity(ToBt(gravity));
+  // New pairs are looked for once a step, tree against tree, rather than for
+  // every moved object as it moves: with many moving objects close together
+  // (the bots round the player) each overlap is then visited once.
+  broadphase_->m_deferedcollide = true;
   // Fixed objects keep their bounds until we move them.
   dynamics_->setForceUpdateAllAabbs(false);
   dynamics_->getPairCache()->setOverlapFilterCallback(filter_.get());
@@ -444,6 +473,15 @@ void PhysicsWorld::PlaceOwnObject(ColliderRecord& c) {
     hi.setMax(oldHi);
     WakeBodiesAround(lo, hi);
   }
+}
+
+void PhysicsWorld::RepairIfLayersChanged() {
+  const uint64_t version = LayerCollisions::Version();
+  if (version == layersVersion_) return;
+  layersVersion_ = version;
+  // New proxies meet the broadphase filter afresh: pairs it refused before may form now.
+  btCollisionObjectArray& objects = dynamics_->getCollisionObjectArray();
+  for (int i = 0; i < objects.size(); ++i) dynamics_->refreshBroadphaseProxy(objects[i]);
 }
 
 void PhysicsWorld::WakeBodiesAround(const btVector3& lo, const btVector3& hi) {

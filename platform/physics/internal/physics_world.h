@@ -9,6 +9,7 @@
 // every Bullet query or step runs after SyncIfNeeded.
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -45,6 +46,11 @@ int PairMask(int group);
 
 // btCollisionObject::getUserIndex() of our objects; the user pointer is the record.
 enum ObjectTag : int { kColliderObject = 1, kBodyObject = 2 };
+
+// An object's layer: a collider's object's, or for a body (all its colliders) the body's object's.
+int LayerOf(const btCollisionObject* o);
+// Whether the layers' table lets the two touch.
+bool LayersCollide(const btCollisionObject* a, const btCollisionObject* b);
 
 class PhysicsWorld;
 struct BodyRecord;
@@ -172,6 +178,11 @@ class PhysicsWorld {
   // Ray (radius 0) or sphere cast: the nearest hit into `nearest`, or every hit into `all`.
   bool Cast(Vector3 origin, Vector3 dir, float radius, float maxDistance, QueryFilter filter, RaycastHit* nearest,
             std::vector<RaycastHit>* all);
+  // The nearest hit of each ray (unit directions, `maxDistance` finite) into
+  // `hits`, leaving out the colliders of the body `ignored`: one search of
+  // the broadphase for all of them.
+  void CastEach(std::span<const Ray> rays, float maxDistance, QueryFilter filter, const Rigidbody* ignored,
+                std::span<RaycastHit> hits, std::span<bool> found);
   // Colliders within `radius` of `center`; stops at the first when `out` is null.
   bool Overlap(Vector3 center, float radius, QueryFilter filter, std::vector<Collider*>* out);
 
@@ -196,6 +207,7 @@ class PhysicsWorld {
   void Attach(ColliderRecord& c);
   void PlaceOwnObject(ColliderRecord& c);
   void WakeBodiesAround(const btVector3& lo, const btVector3& hi);
+  void RepairIfLayersChanged();
   void AddOwnObject(ColliderRecord& c);
   void RemoveOwnObject(ColliderRecord& c);
   BodyRecord* FindOwner(const Transform* t) const;
@@ -251,6 +263,7 @@ class PhysicsWorld {
   std::vector<BodyRecord*> writeOrder_;  // parents first
   std::unordered_map<const GameObject*, BodyRecord*> bodyByObject_;
   uint64_t nextOrder_ = 1;
+  uint64_t layersVersion_ = 0;  // LayerCollisions::Version() as last paired
   bool needsSync_ = false;
   bool holes_ = false;
   bool attachAll_ = false;
@@ -270,6 +283,8 @@ class PhysicsWorld {
   std::vector<PairState> nowTouching_;
   std::vector<ContactEvent> enters_, stays_;
   std::vector<std::pair<const btDbvtNode*, float>> castStack_;  // reused by every cast
+  std::vector<const ColliderRecord*> candidates_;                // reused by CastEach
+  std::vector<const btCollisionObject*> sweepCandidates_;        // reused by MoveController
 };
 
 }  // namespace engine::physics

@@ -106,8 +106,6 @@ class CastVisitor {
     ForEachCollider(proxy, [this](const ColliderRecord& c) { Test(c); });
   }
   bool found() const { return found_; }
-
- private:
   void Test(const ColliderRecord& c) {
     if (!Accepts(c, filter_)) return;
     if (SignedDistance(c.world_shape, origin_) < radius_) return;  // starts inside or overlapping it
@@ -123,6 +121,7 @@ class CastVisitor {
     }
   }
 
+ private:
   Vector3 origin_, dir_;
   float radius_, best_;
   PhysicsWorld::QueryFilter filter_;
@@ -177,6 +176,44 @@ bool PhysicsWorld::Cast(Vector3 origin, Vector3 dir, float radius, float maxDist
                      [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
   }
   return visitor.found();
+}
+
+void PhysicsWorld::CastEach(std::span<const Ray> rays, float maxDistance, QueryFilter filter, const Rigidbody* ignored,
+                            std::span<RaycastHit> hits, std::span<bool> found) {
+  SyncIfNeeded();
+  // The candidates of every ray: what the box around all of them touches.
+  btVector3 lo(INFINITY, INFINITY, INFINITY), hi(-INFINITY, -INFINITY, -INFINITY);
+  for (const Ray& r : rays) {
+    for (const Vector3 p : {r.origin, r.origin + r.direction * maxDistance}) {
+      lo.setMin(ToBt(p));
+      hi.setMax(ToBt(p));
+    }
+  }
+  struct Collector final : btBroadphaseAabbCallback {
+    const QueryFilter* filter;
+    const Rigidbody* ignored;
+    std::vector<const ColliderRecord*>* out;
+    bool process(const btBroadphaseProxy* proxy) override {
+      ForEachCollider(proxy, [this](const ColliderRecord& c) {
+        if (Accepts(c, *filter) && !(c.body && c.body->rb == ignored)) out->push_back(&c);
+      });
+      return true;
+    }
+  } collector;
+  candidates_.clear();
+  collector.filter = &filter;
+  collector.ignored = ignored;
+  collector.out = &candidates_;
+  broadphase_->aabbTest(lo, hi, collector);
+  // Equal distances go to the collider registered first, however the search met them.
+  std::sort(candidates_.begin(), candidates_.end(),
+            [](const ColliderRecord* a, const ColliderRecord* b) { return a->order < b->order; });
+  for (size_t i = 0; i < rays.size(); ++i) {
+    hits[i] = RaycastHit();
+    CastVisitor visitor(rays[i].origin, rays[i].direction, 0, maxDistance, filter, &hits[i], nullptr);
+    for (const ColliderRecord* c : candidates_) visitor.Test(*c);
+    found[i] = visitor.found();
+  }
 }
 
 bool PhysicsWorld::Overlap(Vector3 center, float radius, QueryFilter filter, std::vector<Collider*>* out) {
