@@ -2,6 +2,7 @@
 
 #include "platform/audio/audio_log.h"
 #include "platform/audio/clip_lengths.h"
+#include "platform/core/random.h"
 #include "platform/device/device_state.h"
 #include "platform/engine/run_clock.h"
 #include "platform/engine/world.h"
@@ -18,6 +19,7 @@ void ResetPlatformState() {
   ClipLengths::Reload();
   DeviceState::Reset();
   RunClock::UseWallClock(false);
+  Random::Reset();
 }
 
 void SettleWorkers() { SdkHost::SettleAll(std::chrono::seconds(5)); }

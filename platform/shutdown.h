@@ -4,7 +4,7 @@
 
 namespace engine {
 // Back to a fresh start: no pending input, no recorded audio, default device
-// state, SDK latencies on the run's clock.
+// state, SDK latencies on the run's clock, the random numbers from their first seed.
 void ResetPlatformState();
 // Waits (up to a few seconds) until the SDK stand-ins have finished what is
 // due on the run's clock. Headless runs call it after every frame, so that
