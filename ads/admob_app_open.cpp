@@ -6,6 +6,7 @@
 #include <string>
 #include "ads/ad_conditions.h"
 #include "ads/ad_revenue.h"
+#include "ads/admob_load.h"
 #include "ads/admob_main_thread.h"
 #include "ads/admob_manager.h"
 #include "platform/device/utc_clock.h"
@@ -41,21 +42,10 @@ void AdmobManager::RequestOpenAD() {
   }
   Debug::Log("[ADMOB_DEBUG] Creating AdRequest for app open ad...");
   Debug::Log("[ADMOB_DEBUG] Loading app open ad with ID: " + appOpenId);
-  admob::AppOpenAd::Load(
-      appOpenId, admob::AdRequest{},
-      AdmobMainThread::Deliver<std::shared_ptr<admob::AppOpenAd>, std::optional<AdError>>(
-          [self = Ref<AdmobManager>(this), id = appOpenId](const std::shared_ptr<admob::AppOpenAd>& ad,
-                                                           const std::optional<AdError>& error) {
-            AdmobManager* m = self.get();
-            if (!m) return;
-            if (error || !ad) {
-              // The held ad, if any, stays.
-              Debug::LogError("[ADMOB_DEBUG] Failed to load app open ad! ID: " + id +
-                              ", Error: " + (error ? error->ToString() : std::string("no ad")));
-              return;
-            }
-            m->OnAppOpenLoaded(ad);
-          }));
+  admob::AppOpenAd::Load(appOpenId, admob::AdRequest{},
+                         DeliverAdmobLoad<admob::AppOpenAd>(
+                             "app open", appOpenId, [self = Ref<AdmobManager>(this)] { return self.get(); },
+                             [](AdmobManager& m, const auto& ad) { m.OnAppOpenLoaded(ad); }));
 }
 
 void AdmobManager::OnAppOpenLoaded(const std::shared_ptr<admob::AppOpenAd>& ad) {

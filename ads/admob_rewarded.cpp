@@ -4,6 +4,7 @@
 // ad pays out at most once, whatever order its callbacks come in.
 #include <string>
 #include "ads/ad_revenue.h"
+#include "ads/admob_load.h"
 #include "ads/admob_main_thread.h"
 #include "ads/admob_manager.h"
 #include "ads/levelplay_ads_manager.h"
@@ -57,18 +58,9 @@ void AdmobManager::RequestRewardedVideoAd() {
   Debug::Log("[ADMOB_DEBUG] Loading rewarded ad with ID: " + rewardedVideoAdID);
   // A load while another is under way is not held back; the later completion wins.
   RewardedAd::Load(rewardedVideoAdID, admob::AdRequest{},
-                   AdmobMainThread::Deliver<std::shared_ptr<RewardedAd>, std::optional<AdError>>(
-                       [self = Ref<AdmobManager>(this), id = rewardedVideoAdID](
-                           const std::shared_ptr<RewardedAd>& ad, const std::optional<AdError>& error) {
-                         AdmobManager* m = self.get();
-                         if (!m) return;
-                         if (error || !ad) {
-                           Debug::LogError("[ADMOB_DEBUG] Failed to load rewarded ad! ID: " + id + ", Error: " +
-                                           (error ? error->ToString() : std::string("no ad")));
-                           return;
-                         }
-                         m->OnRewardedLoaded(ad);
-                       }));
+                   DeliverAdmobLoad<RewardedAd>(
+                       "rewarded", rewardedVideoAdID, [self = Ref<AdmobManager>(this)] { return self.get(); },
+                       [](AdmobManager& m, const auto& ad) { m.OnRewardedLoaded(ad); }));
 }
 
 void AdmobManager::OnRewardedLoaded(const std::shared_ptr<RewardedAd>& ad) {

@@ -1,6 +1,7 @@
 #include "ads/interstitial_reference.h"
 
 #include "ads/ad_revenue.h"
+#include "ads/admob_load.h"
 #include "ads/admob_main_thread.h"
 #include "ads/admob_manager.h"
 #include "analytics/analytics_calls.h"
@@ -45,18 +46,8 @@ void InterstitialReference::RequestInterstitial() {
   Debug::Log("[ADMOB_DEBUG] Loading interstitial ad with ID: " + interstitialId);
   InterstitialAd::Load(
       interstitialId, engine::admob::AdRequest{},
-      AdmobMainThread::Deliver<std::shared_ptr<InterstitialAd>, std::optional<AdError>>(
-          [binding = binding_, id = interstitialId](const std::shared_ptr<InterstitialAd>& ad,
-                                                                const std::optional<AdError>& error) {
-            InterstitialReference* slot = SlotOf(binding);
-            if (!slot) return;
-            if (error || !ad) {
-              Debug::LogError("[ADMOB_DEBUG] Failed to load interstitial ad! ID: " + id +
-                              ", Error: " + (error ? error->ToString() : std::string("no ad")));
-              return;
-            }
-            slot->OnLoaded(ad);
-          }));
+      DeliverAdmobLoad<InterstitialAd>("interstitial", interstitialId, [binding = binding_] { return SlotOf(binding); },
+                                       [](InterstitialReference& slot, const auto& ad) { slot.OnLoaded(ad); }));
 }
 
 void InterstitialReference::OnLoaded(const std::shared_ptr<InterstitialAd>& ad) {

@@ -88,8 +88,7 @@ int RunSession(const RunOptions& o, std::ostream& out) {
   World& world = World::Get();
   // A run that cannot start still ends its world here, not in static destruction.
   auto failStart = [](int code) {
-    ShutdownPlatform();
-    World::Reset();
+    EndRun();
     return code;
   };
   // Dates and timestamps run on the run's clock, from the time the run starts.
@@ -169,8 +168,7 @@ int RunSession(const RunOptions& o, std::ostream& out) {
 
   // An orderly quit: the game hears of it, then what it stored reaches the disk.
   world.SendApplicationQuit();
-  ShutdownPlatform();
-  World::Reset();
+  EndRun();
   WarnAboutUnknownSettings(o);
   if (!PlayerPrefs::Save()) {
     Log::Error("the stored progress was not saved (" + PlayerPrefs::Store().LastSaveError() +

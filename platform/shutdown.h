@@ -4,7 +4,7 @@
 
 namespace engine {
 // Back to a fresh start: no pending input, no recorded audio, default device
-// state, SDK latencies on the run's clock.
+// state, SDK latencies on the run's clock, the random numbers from their first seed.
 void ResetPlatformState();
 // Waits (up to a few seconds) until the SDK stand-ins have finished what is
 // due on the run's clock. Headless runs call it after every frame, so that
@@ -13,4 +13,8 @@ void SettleWorkers();
 // Stops and joins every worker thread of the SDK stand-ins, drops their
 // pending callbacks and resets them (SdkHost); safe to call twice.
 void ShutdownPlatform();
+// The end of a run: the world's objects are destroyed first, so what their
+// OnDestroy asks of an SDK meets a live one, then the stand-ins shut down
+// and drop whatever that left pending. Leaves a fresh, empty world.
+void EndRun();
 }  // namespace engine

@@ -88,6 +88,11 @@ void SetSource(std::shared_ptr<RandomSource> source) { Override() = std::move(so
 
 void InitState(uint64_t seed) { Source().Seed(seed); }
 
+void Reset() {
+  Override().reset();
+  DefaultSource().Seed(RandomSource::kFirstSeed);
+}
+
 Vector3 OnUnitSphere() {
   // Uniform height and longitude give a uniform point on the sphere, with no rejection loop.
   const float z = Range(-1.0f, 1.0f);

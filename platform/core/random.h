@@ -9,7 +9,8 @@ namespace engine {
 
 class RandomSource {
  public:
-  explicit RandomSource(uint64_t seed = 0x5eed);
+  static constexpr uint64_t kFirstSeed = 0x5eed;  // every run starts from it
+  explicit RandomSource(uint64_t seed = kFirstSeed);
   void Seed(uint64_t seed);
   virtual ~RandomSource() = default;
   virtual uint32_t NextU32();
@@ -25,6 +26,9 @@ namespace Random {
 RandomSource& Source();
 void SetSource(std::shared_ptr<RandomSource> source);  // null restores the default source
 void InitState(uint64_t seed);
+// The default source again, from its first seed: a run draws the same
+// numbers whatever ran before it in the process.
+void Reset();
 inline int Range(int minInclusive, int maxExclusive) { return Source().Range(minInclusive, maxExclusive); }
 inline float Range(float minInclusive, float maxInclusive) { return Source().Range(minInclusive, maxInclusive); }
 inline float Value() { return Source().Value01(); }

@@ -1,6 +1,7 @@
 #include "platform/core/settings.h"
 
 #include <cmath>
+#include <limits>
 #include <mutex>
 #include <set>
 
@@ -8,6 +9,7 @@
 #include "platform/core/files.h"
 #include "platform/core/json.h"
 #include "platform/core/log.h"
+#include "platform/core/number_fit.h"
 #include "platform/core/number_text.h"
 
 namespace engine {
@@ -20,7 +22,7 @@ struct SettingsState {
   std::mutex mutex;
   SettingsMap values;
   std::set<std::string, std::less<>> known;     // the keys of the files loaded, and those asked for
-  std::set<std::string, std::less<>> reported;  // "key=value" pairs already logged as out of range
+  std::set<std::string, std::less<>> reported;  // the faults of numbers already logged
 };
 
 SettingsState& State() {
@@ -133,25 +135,45 @@ bool GetBool(std::string_view key, bool fallback) {
   return fallback;
 }
 
-double GetDouble(std::string_view key, double fallback) {
+std::string FaultText(std::string_view key, std::string_view value, std::string_view wanted, std::string_view used) {
+  return "setting " + std::string(key) + " is '" + std::string(value) + "'; expected " + std::string(wanted) +
+         "; using " + std::string(used);
+}
+
+std::optional<double> FindNumber(std::string_view key, NumberRule rule, std::string_view used, std::string* fault) {
   const std::optional<std::string> value = Find(key);
-  if (!value) return fallback;
+  if (!value) return std::nullopt;
   const std::optional<double> number = ParseDoubleText(*value);
-  return number && std::isfinite(*number) ? *number : fallback;
+  // NaN fails the range; infinity is out of any finite one.
+  if (number && std::isfinite(*number) && (!rule.whole || IsWhole(*number)) && *number >= rule.min &&
+      *number <= rule.max) {
+    return number;
+  }
+  if (fault) {
+    *fault = FaultText(key, *value,
+                       std::string(rule.whole ? "a whole number" : "a number") + " from " + ShortestText(rule.min) +
+                           " to " + ShortestText(rule.max),
+                       used);
+  }
+  return std::nullopt;
+}
+
+double GetDouble(std::string_view key, double fallback) {
+  constexpr double kLargest = std::numeric_limits<double>::max();
+  return FindNumber(key, {-kLargest, kLargest}, {}, nullptr).value_or(fallback);
 }
 
 double GetDouble(std::string_view key, double fallback, double min, double max) {
-  const std::optional<std::string> value = Find(key);
-  if (!value) return fallback;
-  const std::optional<double> number = ParseDoubleText(*value);
-  if (number && *number >= min && *number <= max) return *number;  // NaN fails both
+  std::string fault;
+  if (const std::optional<double> number = FindNumber(key, {min, max}, ShortestText(fallback), &fault)) return *number;
+  if (fault.empty()) return fallback;
   SettingsState& state = State();
   {
+    // The fault names the key and the value: each pair is reported once.
     std::lock_guard<std::mutex> lock(state.mutex);
-    if (!state.reported.insert(std::string(key) + "=" + *value).second) return fallback;
+    if (!state.reported.insert(fault).second) return fallback;
   }
-  Log::Warning("setting " + std::string(key) + " is '" + *value + "'; expected a number from " + ShortestText(min) +
-               " to " + ShortestText(max) + "; using " + ShortestText(fallback));
+  Log::Warning(fault);
   return fallback;
 }
 

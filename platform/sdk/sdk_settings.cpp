@@ -1,6 +1,5 @@
 #include "platform/sdk/sdk_settings.h"
 
-#include <cmath>
 #include <optional>
 #include <mutex>
 #include <set>
@@ -28,13 +27,14 @@ Warned& WarnedKeys() {
   return *warned;
 }
 
-void WarnOnce(const std::string& key, const std::string& value, const std::string& wanted, const std::string& used) {
+// Once per key until the stand-ins shut down, in the settings' own words.
+void WarnOnce(const std::string& key, const std::string& fault) {
   Warned& w = WarnedKeys();
   {
     std::lock_guard<std::mutex> lock(w.mutex);
     if (!w.keys.insert(key).second) return;
   }
-  Log::Warning("setting " + key + " is '" + value + "'; expected " + wanted + "; using " + used);
+  Log::Warning(fault);
 }
 
 // Letters in lower case, '_' left out.
@@ -66,14 +66,10 @@ std::optional<double> SdkSettings::FittingNumber(std::string_view kind, std::str
                                                 double min, double max, const std::string& fallbackText) const {
   const std::string k = Key(kind, key);
   if (k.empty()) return std::nullopt;
-  const std::string text = Settings::GetString(k);
-  const std::optional<double> value = ParseDoubleText(text);
-  if (value && std::isfinite(*value) && (!whole || std::floor(*value) == *value) && *value >= min && *value <= max)
-    return value;
-  WarnOnce(k, text, std::string(whole ? "a whole number" : "a number") + " from " + ShortestText(min) + " to " +
-                        ShortestText(max),
-           fallbackText);
-  return std::nullopt;
+  std::string fault;
+  const std::optional<double> value = Settings::FindNumber(k, {min, max, whole}, fallbackText, &fault);
+  if (!value && !fault.empty()) WarnOnce(k, fault);
+  return value;
 }
 
 double SdkSettings::Number(std::string_view kind, std::string_view key, double fallback, double min,
@@ -99,7 +95,7 @@ bool SdkSettings::Flag(std::string_view kind, std::string_view key, bool fallbac
   // The settings' own reading of a flag: a text it does not know gives back each fallback.
   const bool asFalse = Settings::GetBool(k, false);
   if (asFalse == Settings::GetBool(k, true)) return asFalse;
-  WarnOnce(k, Settings::GetString(k), "true or false", fallback ? "true" : "false");
+  WarnOnce(k, Settings::FaultText(k, Settings::GetString(k), "true or false", fallback ? "true" : "false"));
   return fallback;
 }
 
@@ -121,7 +117,8 @@ size_t SdkSettings::Choice(std::string_view kind, std::string_view key, size_t f
     wanted += (i == 0 ? "" : ", ") + std::string(name);
     ++i;
   }
-  WarnOnce(k, text, "one of " + wanted, fallback < names.size() ? std::string(names.begin()[fallback]) : "none");
+  WarnOnce(k, Settings::FaultText(k, text, "one of " + wanted,
+                                  fallback < names.size() ? std::string(names.begin()[fallback]) : "none"));
   return fallback;
 }
 

@@ -55,8 +55,7 @@ class AdsTest : public testing_support::EngineTest {
 
   // A new world, SDK stand-ins and settings within one test, for a table of cases.
   void FreshStart() {
-    engine::ShutdownPlatform();
-    engine::World::Reset();
+    engine::EndRun();
     engine::ResetPlatformState();
     BaseSettings();
     log.Clear();

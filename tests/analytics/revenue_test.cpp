@@ -41,7 +41,6 @@ class EventsFileTest : public AnalyticsTest {
     AnalyticsSdk::SetEventsFileEnabled(true);
   }
   void TearDown() override {
-    AnalyticsSdk::SetEventsFileEnabled(false);
     DataFolder::SetPath("");
     AnalyticsTest::TearDown();
   }

@@ -58,8 +58,7 @@ class FrontendTest : public testing_support::GameSceneTest {
   // A new world, store and SDK within one test, for a table of cases; the
   // settings and the remote values stay.
   void FreshStart() {
-    engine::ShutdownPlatform();
-    engine::World::Reset();
+    engine::EndRun();
     engine::PlayerPrefs::UseInMemory();
     engine::ResetPlatformState();
     AdmobManager::initializeOnce = false;

@@ -45,8 +45,7 @@ class HostileInputTest : public testing_support::EngineTest {
   }
   // A fresh world over the content in `folder`, with nothing loaded yet.
   void FreshWorld(const std::string& folder) {
-    engine::ShutdownPlatform();
-    World::Reset();
+    engine::EndRun();
     engine::ResetPlatformState();
     engine::ContentFolder::SetPath(folder);
     world().LoadBuildList(engine::ContentFolder::File("build.json"));

@@ -4,7 +4,6 @@
 #include <sstream>
 #include <string>
 #include <vector>
-#include "platform/analytics_sdk/analytics_sdk.h"
 #include "platform/core/files.h"
 #include "platform/core/json.h"
 #include "platform/prefs/player_prefs.h"
@@ -14,7 +13,6 @@
 namespace {
 
 TEST(ScriptChecksRunsTest, ALoaderLeftWithItsLoadHeldDoesNotKeepTheLevelFromLoading) {
-  engine::AnalyticsSdk::SetEventsFileEnabled(true);
   const game_tests::ScriptRun run("leave_a_loader_run.txt");
   EXPECT_EQ(run.ExitCode(), 0) << run.Output();
   EXPECT_EQ(run.Output(), "distance Player Levels/Level1/GoalPoint = 30.413813\n");

@@ -5,7 +5,6 @@
 #include <map>
 #include <string>
 #include <vector>
-#include "platform/analytics_sdk/analytics_sdk.h"
 #include "platform/core/files.h"
 #include "platform/core/json.h"
 #include "platform/prefs/player_prefs.h"
@@ -34,7 +33,6 @@ TEST(ScriptedRunsTest, BothFrontEndRunsPassAndLeaveTheirProgressAndEvents) {
        {"multiplayer", "rewarded_gameplay"},
        {{"_Level", 3}, {"_LevelUnlock", 2}, {"_sound", 0}, {"_score", 0}, {"PoliceMode", 0}, {"multiplayer", 1}}},
   };
-  engine::AnalyticsSdk::SetEventsFileEnabled(true);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.script);
     const game_tests::ScriptRun run(c.script);

@@ -13,6 +13,7 @@
 #include <functional>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "app/run_session.h"
 #include "platform/core/files.h"
@@ -67,7 +68,7 @@ class SessionTest : public ::testing::Test {
   LogLevel stderrLevel_ = LogLevel::Info;
 };
 
-TEST_F(SessionTest, ALimitOrASignalEndsTheScriptWhereItIsAndWhatWasStoredIsSaved) {
+TEST_F(SessionTest, ALimitOrASignalEndsTheScriptWhereItIsSavesAndLogsNothingElse) {
   std::atomic<int> sigterm{SIGTERM};
   struct Case {
     const char* script;
@@ -79,11 +80,12 @@ TEST_F(SessionTest, ALimitOrASignalEndsTheScriptWhereItIsAndWhatWasStoredIsSaved
   const Case cases[] = {
       {"set pref Coins 7\nframes 100000000\nprint scene\n", [](auto& o) { o.frames = 10; }, game::kExitLimitReached,
        "", "the run reached its limit (--frames 10) at line 2 (frames 100000000); the rest of the script was not run"},
-      {"set pref Coins 7\nwait 1000000\nprint scene\n", [](auto& o) { o.seconds = 0.5; }, game::kExitLimitReached, "",
-       "the run reached its limit (--seconds 0.5) at line 2 (wait 1000000)"},
+      {"set pref Coins 7\nwait 1000000\nprint scene\n", [](auto& o) { o.seconds = 3; }, game::kExitLimitReached, "",
+       "the run reached its limit (--seconds 3) at line 2 (wait 1000000)"},
       {"set pref Coins 7\nframes 10\nprint scene\n", [](auto& o) { o.frames = 10; }, game::kExitLimitReached, "",
        "at line 3 (print scene); the rest of the script was not run"},
       {"set pref Coins 7\nprint scene\n", [](auto& o) { o.frames = 10; }, game::kExitOk, "scene = Splash\n", ""},
+      {"set pref Coins 7\nwait 3\n", {}, game::kExitOk, "", ""},  // the ads are up by then
       {"set pref Coins 7\nwait 1000000\nprint scene\n", [&](auto& o) { o.stopSignal = &sigterm; },
        game::kExitSignalBase + SIGTERM, "", "the run was stopped by SIGTERM after 0 frames at line 1 (set pref Coins 7)"},
   };
@@ -93,8 +95,15 @@ TEST_F(SessionTest, ALimitOrASignalEndsTheScriptWhereItIsAndWhatWasStoredIsSaved
     log.Clear();
     EXPECT_EQ(Run(c.script, c.options), c.code);
     EXPECT_EQ(output, c.printed);
+    // The scene's ad managers let go of their ads before the SDKs shut down:
+    // the end of a run adds nothing to the log beyond why it ended.
+    std::vector<std::string> faults;
+    for (const engine::LogEntry& e : log.Entries()) {
+      if (e.level != LogLevel::Info) faults.push_back(e.message);
+    }
+    ASSERT_EQ(faults.size(), *c.warning ? 1u : 0u) << testing::PrintToString(faults);
     if (*c.warning) {
-      EXPECT_TRUE(log.Contains(LogLevel::Warning, c.warning)) << testing::PrintToString(log.Messages());
+      EXPECT_NE(faults[0].find(c.warning), std::string::npos) << faults[0];
     }
     const bool ranFirstStep = c.code != game::kExitSignalBase + SIGTERM;
     EXPECT_EQ(StoredInt("Coins"), ranFirstStep ? std::optional<int>(7) : std::nullopt);

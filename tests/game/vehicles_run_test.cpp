@@ -8,7 +8,6 @@
 #include <sstream>
 #include <string>
 #include <vector>
-#include "platform/analytics_sdk/analytics_sdk.h"
 #include "platform/core/log.h"
 #include "platform/core/math.h"
 #include "tests/game/script_run.h"
@@ -32,10 +31,8 @@ std::map<std::string, std::vector<Vector3>> PrintedPositions(const std::string& 
 float Level(Vector3 a, Vector3 b) { return std::hypot(a.x - b.x, a.z - b.z); }
 
 TEST(VehiclesRunTest, CarAndHelicopterArePlayedThroughAndLandThePlayerWhereTheyShould) {
-  engine::AnalyticsSdk::SetEventsFileEnabled(true);
   engine::LogCapture log;
   const game_tests::ScriptRun run("vehicles_run.txt");
-  engine::AnalyticsSdk::SetEventsFileEnabled(false);
   ASSERT_EQ(run.ExitCode(), 0) << run.Output();
   auto at = PrintedPositions(run.Output());
   const auto& car = at["Sedan(Clone)"];

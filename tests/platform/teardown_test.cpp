@@ -14,10 +14,11 @@ using probes::Trace;
 
 namespace {
 
-// Destroys another object at once from its Start.
-class Destroyer : public Component {
+// Destroys another object at once from its Start. Named apart from the
+// other tests' components: the type registry is one for the whole binary.
+class StartDestroyer : public Component {
  public:
-  static void Describe(TypeBuilder<Destroyer>&) {}
+  static void Describe(TypeBuilder<StartDestroyer>&) {}
   Ref<GameObject> victim;
   void Start() override {
     Trace().push_back("destroyer.Start");
@@ -30,7 +31,7 @@ class TeardownTest : public testing_support::EngineTest {
   void SetUp() override {
     EngineTest::SetUp();
     probes::RegisterProbeTypes();
-    TypeRegistry::Register<Destroyer>("Destroyer");
+    TypeRegistry::Register<StartDestroyer>("StartDestroyer");
     Trace().clear();
   }
   std::vector<GameObject*> MakeProbes(int n, const std::string& prefix = "p") {
@@ -122,7 +123,7 @@ TEST_F(TeardownTest, ObjectsBuiltAndDestroyedBetweenFramesNeverStart) {
 
 TEST_F(TeardownTest, AStartThatDestroysAComponentWaitingForItsOwnStart) {
   GameObject* first = GameObject::Create("first");
-  auto* destroyer = first->AddComponent<Destroyer>();
+  auto* destroyer = first->AddComponent<StartDestroyer>();
   std::vector<GameObject*> probes = MakeProbes(2);
   destroyer->victim = probes[0];
   Frames(1);

@@ -36,6 +36,10 @@ TEST_F(SdkSettingsTest, AFormatsKeyWinsAndABadValueIsReportedOnceAndReadAsTheDef
     EXPECT_EQ(settings.Whole({}, "value", 3, 0, 10), c.whole);
     EXPECT_EQ(settings.Flag({}, "value", true), c.flag);
   }
+  // Once per key: the first bad value of net.value is the only one heard.
+  EXPECT_EQ(log.Count("setting net.value is"), 1u);
+  EXPECT_TRUE(
+      log.Contains(LogLevel::Warning, "setting net.value is '1.5'; expected a whole number from 0 to 10; using 3"));
   Set("net.other", "soon");
   for (int i = 0; i < 3; ++i) settings.Seconds({}, "other", 1);
   EXPECT_EQ(log.Count("setting net.other is 'soon'"), 1u);

@@ -8,17 +8,17 @@ namespace testing_support {
 
 void EngineTest::SetUp() {
   // No SDK worker from an earlier test may still run, and tests write no events file.
-  engine::ShutdownPlatform();
+  engine::EndRun();
   engine::AnalyticsSdk::SetEventsFileEnabled(false);
-  engine::World::Reset();
   engine::PlayerPrefs::UseInMemory();
   engine::ContentFolder::SetPath({});
   engine::ResetPlatformState();
 }
 
 void EngineTest::TearDown() {
-  engine::ShutdownPlatform();
-  engine::World::Reset();
+  engine::EndRun();
+  // The process's own setting again, for whatever runs next in this binary.
+  engine::AnalyticsSdk::SetEventsFileEnabled(true);
   engine::ContentFolder::SetPath({});
 }
 
