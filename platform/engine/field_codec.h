@@ -39,11 +39,11 @@ class FieldReader {
  public:
   using Resolver = Object* (*)(Object*);
   virtual ~FieldReader() = default;
-  // Queues `target` to be pointed at the object named by `spec` once every
+  // Queues `target` to be pointed at the object named by `desc` once every
   // object of the file exists. `resolve` maps what is named to what the
   // handle holds: a scene object to itself or to its component of the
   // handle's type; a component to itself when it has that type; else null.
-  virtual void Reference(RefBase* target, const Value& spec, Resolver resolve, std::string_view typeName) = 0;
+  virtual void Reference(RefBase* target, const Value& desc, Resolver resolve, std::string_view typeName) = 0;
   [[noreturn]] virtual void Fail(const std::string& message) = 0;
   // The views must stay valid until the part is popped (see PathPart): a
   // string made for the call would not, so one does not compile.

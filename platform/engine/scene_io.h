@@ -31,28 +31,28 @@ class SceneReader final : public FieldReader {
  public:
   // Objects are created inert in `scene` (or under `parent`); the caller wakes them.
   SceneReader(World& world, std::string fileLabel, Scene* scene, Transform* parent, bool asTemplate);
-  GameObject* ReadObject(const Value& spec);
+  GameObject* ReadObject(const Value& desc);
   std::vector<GameObject*> ReadObjects(const Value& array);
   // Points every queued reference at its target. Throws SceneError.
   void ResolveReferences();
   // Destroys what was created so far (after a failure).
   void Discard();
 
-  void Reference(RefBase* target, const Value& spec, Resolver resolve, std::string_view typeName) override;
+  void Reference(RefBase* target, const Value& desc, Resolver resolve, std::string_view typeName) override;
   [[noreturn]] void Fail(const std::string& message) override;
 
  private:
   struct Pending {
     RefBase* target;
-    Value spec;
+    Value desc;
     Resolver resolve;
     std::string typeName;
     std::string where;
     size_t localBase;
   };
-  GameObject* ReadOne(const Value& spec, Transform* parent);
-  GameObject* ReadTemplateInstance(const Value& spec, Transform* parent);
-  Component* ReadComponent(GameObject* go, const Value& spec);
+  GameObject* ReadOne(const Value& desc, Transform* parent);
+  GameObject* ReadTemplateInstance(const Value& desc, Transform* parent);
+  Component* ReadComponent(GameObject* go, const Value& desc);
   // The object or component a reference names; null when there is none.
   Object* Target(const Pending& p);
   Component* LocalComponent(GameObject* go, const Value& index) const;

@@ -44,17 +44,17 @@ bool IsHandleWord(const Value& v) {
 // {"$local": n} or {"$ext": [slot, generation]}, either with "$component": k
 // (-1 for the transform).
 // Copies write these; a file may too, so each part is checked before use.
-std::string ObjectReferenceProblem(const Value& spec) {
-  for (const auto& [key, v] : spec.AsObject()) {
+std::string ObjectReferenceProblem(const Value& desc) {
+  for (const auto& [key, v] : desc.AsObject()) {
     if (key != "$local" && key != "$ext" && key != "$component") return "unknown key '" + key + "' in a reference";
   }
-  const Value* local = spec.Find("$local");
-  const Value* ext = spec.Find("$ext");
+  const Value* local = desc.Find("$local");
+  const Value* ext = desc.Find("$ext");
   if ((local != nullptr) == (ext != nullptr)) return "a reference object holds either \"$local\" or \"$ext\"";
   if (local && !IsIndex(local)) return "\"$local\" must be a whole number, 0 or more";
   if (ext && !(ext->IsArray() && ext->Size() == 2 && IsHandleWord((*ext)[0]) && IsHandleWord((*ext)[1])))
     return "\"$ext\" must be two whole numbers";
-  const Value* component = spec.Find("$component");
+  const Value* component = desc.Find("$component");
   if (component && !(component->IsInt() && component->AsInt() >= -1))
     return "\"$component\" must be a whole number, -1 (the transform) or more";
   return {};
@@ -105,15 +105,15 @@ std::vector<GameObject*> SceneReader::ReadObjects(const Value& array) {
   return out;
 }
 
-GameObject* SceneReader::ReadObject(const Value& spec) {
+GameObject* SceneReader::ReadObject(const Value& desc) {
   Push("object");
-  GameObject* go = ReadOne(spec, parent_);
+  GameObject* go = ReadOne(desc, parent_);
   Pop();
   return go;
 }
 
-GameObject* SceneReader::ReadOne(const Value& spec, Transform* parent) {
-  if (!spec.IsObject()) Fail("expected an object");
+GameObject* SceneReader::ReadOne(const Value& desc, Transform* parent) {
+  if (!desc.IsObject()) Fail("expected an object");
   // Templates stack their trees into the instance's; the engine walks hierarchies recursively.
   struct Nesting {
     int& depth;
@@ -122,13 +122,13 @@ GameObject* SceneReader::ReadOne(const Value& spec, Transform* parent) {
   } nesting(depth_);
   if (depth_ > kMaxObjectDepth) Fail("objects nested more than " + std::to_string(kMaxObjectDepth) + " deep");
   const Value* keys[kObjectKeyCount] = {};
-  for (const auto& [key, v] : spec.AsObject()) {
+  for (const auto& [key, v] : desc.AsObject()) {
     const ObjectKey k = KeyOf(key);
     if (k == kUnknownKey) Fail("unknown key '" + key + "' (an object has name, id, tag, layer, active, position, "
                                "rotation, scale, components, children or template)");
     if (!keys[k]) keys[k] = &v;
   }
-  if (keys[kTemplate]) return ReadTemplateInstance(spec, parent);
+  if (keys[kTemplate]) return ReadTemplateInstance(desc, parent);
 
   const size_t savedBase = localBase_;
   if (keys[kCopy]) localBase_ = created_.size();
@@ -206,21 +206,21 @@ GameObject* SceneReader::ReadOne(const Value& spec, Transform* parent) {
   return go;
 }
 
-Component* SceneReader::ReadComponent(GameObject* go, const Value& spec) {
-  if (!spec.IsObject()) Fail("expected a component object");
-  const Value* typeName = spec.Find("type");
+Component* SceneReader::ReadComponent(GameObject* go, const Value& desc) {
+  if (!desc.IsObject()) Fail("expected a component object");
+  const Value* typeName = desc.Find("type");
   if (!typeName || !typeName->IsString()) Fail("a component needs a 'type'");
   const TypeInfo* type = TypeRegistry::Get().Find(typeName->AsString());
   if (!type) Fail("unknown component type '" + typeName->AsString() + "'");
   LabelLast(type->name);
   Component* c = nullptr;
-  if (type->singlePerObject || spec.Find("$existing")) c = go->GetComponent(*type);
+  if (type->singlePerObject || desc.Find("$existing")) c = go->GetComponent(*type);
   if (!c) {
     if (!type->create) Fail("component type '" + type->name + "' is abstract");
     c = GameObjectSetup::AddInert(go, *type);
   }
   void* owner = static_cast<Component*>(c);
-  for (const auto& [key, v] : spec.AsObject()) {
+  for (const auto& [key, v] : desc.AsObject()) {
     if (key == "type" || key == "$existing") continue;
     if (key == "enabled") {
       if (!v.IsBool()) Fail("'enabled' must be true or false");
@@ -242,8 +242,8 @@ Component* SceneReader::ReadComponent(GameObject* go, const Value& spec) {
   return c;
 }
 
-GameObject* SceneReader::ReadTemplateInstance(const Value& spec, Transform* parent) {
-  const Value* tname = spec.Find("template");
+GameObject* SceneReader::ReadTemplateInstance(const Value& desc, Transform* parent) {
+  const Value* tname = desc.Find("template");
   if (!tname->IsString()) Fail("'template' must be the name of a template");
   GameObject* tmpl = nullptr;
   try {
@@ -256,7 +256,7 @@ GameObject* SceneReader::ReadTemplateInstance(const Value& spec, Transform* pare
   Value merged = form.form;
   // The instance's own keys replace the template's; its components are merged
   // by type into the template root's, and its children are added.
-  for (const auto& [key, v] : spec.AsObject()) {
+  for (const auto& [key, v] : desc.AsObject()) {
     if (key == "template") continue;
     if (key == "components") {
       if (!v.IsArray()) Fail("'components' must be an array");
@@ -292,12 +292,12 @@ GameObject* SceneReader::ReadTemplateInstance(const Value& spec, Transform* pare
   return ReadOne(merged, parent);
 }
 
-void SceneReader::Reference(RefBase* target, const Value& spec, Resolver resolve, std::string_view typeName) {
-  if (!spec.IsString() && !spec.IsObject()) Fail("expected a reference (an object path, \"#id\" or null)");
-  if (spec.IsObject()) {
-    if (const std::string problem = ObjectReferenceProblem(spec); !problem.empty()) Fail(problem);
+void SceneReader::Reference(RefBase* target, const Value& desc, Resolver resolve, std::string_view typeName) {
+  if (!desc.IsString() && !desc.IsObject()) Fail("expected a reference (an object path, \"#id\" or null)");
+  if (desc.IsObject()) {
+    if (const std::string problem = ObjectReferenceProblem(desc); !problem.empty()) Fail(problem);
   }
-  pending_.push_back({target, spec, resolve, std::string(typeName), Where(), localBase_});
+  pending_.push_back({target, desc, resolve, std::string(typeName), Where(), localBase_});
 }
 
 Component* SceneReader::LocalComponent(GameObject* go, const Value& index) const {
@@ -314,23 +314,23 @@ Component* SceneReader::LocalComponent(GameObject* go, const Value& index) const
 }
 
 Object* SceneReader::Target(const Pending& p) {
-  if (p.spec.IsObject()) {
-    if (const Value* local = p.spec.Find("$local")) {
+  if (p.desc.IsObject()) {
+    if (const Value* local = p.desc.Find("$local")) {
       if (!local->IsInt() || local->AsInt() < 0) return nullptr;
       const size_t index = p.localBase + static_cast<size_t>(local->AsInt());
       GameObject* go = index < created_.size() ? created_[index] : nullptr;
-      const Value* component = p.spec.Find("$component");
+      const Value* component = p.desc.Find("$component");
       if (!go || !component) return go;
       return LocalComponent(go, *component);
     }
-    if (const Value* ext = p.spec.Find("$ext")) {
+    if (const Value* ext = p.desc.Find("$ext")) {
       if (!ext->IsArray() || ext->Size() != 2 || !(*ext)[0].IsInt() || !(*ext)[1].IsInt()) return nullptr;
       return detail::ObjectTable::Lookup(static_cast<uint32_t>((*ext)[0].AsInt()),
                                          static_cast<uint32_t>((*ext)[1].AsInt()));
     }
     return nullptr;
   }
-  const std::string& s = p.spec.AsString();
+  const std::string& s = p.desc.AsString();
   if (s.starts_with("#")) {
     for (const auto& [k, o] : ids_) {
       if (k == s.substr(1)) return o;
@@ -357,14 +357,14 @@ void SceneReader::ResolveReferences() {
     } catch (const SceneError& e) {  // a template named by the reference could not be loaded
       throw SceneError(file_ + ": " + p.where + ": " + e.what());
     }
-    const bool external = p.spec.IsObject() && p.spec.Find("$ext");
+    const bool external = p.desc.IsObject() && p.desc.Find("$ext");
     if (!named) {
       if (external) {  // the original's target is gone: the copy's handle is empty too
         p.target->Reset();
         continue;
       }
       throw SceneError(file_ + ": " + p.where + ": no object " +
-                       (p.spec.IsString() ? "'" + p.spec.AsString() + "'" : DumpJson(p.spec)) + " in this file");
+                       (p.desc.IsString() ? "'" + p.desc.AsString() + "'" : DumpJson(p.desc)) + " in this file");
     }
     Object* result = p.resolve(named);
     if (!result) {

@@ -292,10 +292,10 @@ GameObject* World::CopyInert(const GameObject* original, Transform* parent) {
     return nullptr;
   }
   SceneWriter writer;
-  Value spec = writer.WriteTree(original);
+  Value desc = writer.WriteTree(original);
   SceneReader reader(*this, "copy of '" + original->name() + "'", parent ? nullptr : active_.get(), parent, false);
   try {
-    GameObject* copy = reader.ReadObject(spec);
+    GameObject* copy = reader.ReadObject(desc);
     reader.ResolveReferences();
     copy->SetName(original->name() + "(Clone)");
     return copy;

@@ -98,17 +98,17 @@ const TypeInfo* ComponentType(const std::string& name, std::string& error) {
   return type;
 }
 
-bool ReadField(const std::string& target, GameObject* go, const std::string& spec, std::string& value,
+bool ReadField(const std::string& target, GameObject* go, const std::string& desc, std::string& value,
                std::string& error) {
-  const size_t dot = spec.find('.');
-  const TypeInfo* type = ComponentType(spec.substr(0, dot), error);
+  const size_t dot = desc.find('.');
+  const TypeInfo* type = ComponentType(desc.substr(0, dot), error);
   if (!type) return false;
   Component* c = go->GetComponent(*type);
   if (!c) {
     error = "'" + target + "' has no " + type->name;
     return false;
   }
-  const std::string name = spec.substr(dot + 1);
+  const std::string name = desc.substr(dot + 1);
   const FieldInfo* f = type->FindField(name);
   if (!f && name == "enabled") {
     value = c->enabled() ? "true" : "false";

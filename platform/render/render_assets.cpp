@@ -73,7 +73,7 @@ void RenderAssets::ReadMaterials(const Value& materials) {
     Log::Error(std::string(kWho) + ": " + path_ + ": \"materials\" is an object of name to material");
     return;
   }
-  for (const auto& [name, spec] : materials.AsObject()) {
+  for (const auto& [name, desc] : materials.AsObject()) {
     auto bad = [&](const std::string& why) {
       Log::Error(std::string(kWho) + ": " + path_ + ": material '" + name + "': " + why);
     };
@@ -81,14 +81,14 @@ void RenderAssets::ReadMaterials(const Value& materials) {
       bad("a material name is not empty and does not start with '#'");
       continue;
     }
-    if (!spec.IsObject()) {
+    if (!desc.IsObject()) {
       bad("expected {\"shader\", \"color\", \"mainTexture\"}");
       continue;
     }
     MaterialEntry e;
-    const Value* shader = spec.Find("shader");
-    const Value* color = spec.Find("color");
-    const Value* texture = spec.Find("mainTexture");
+    const Value* shader = desc.Find("shader");
+    const Value* color = desc.Find("color");
+    const Value* texture = desc.Find("mainTexture");
     if (shader && (!shader->IsString() || !Shader::Find(shader->AsString()))) {
       bad("no shader is named " + (shader->IsString() ? "'" + shader->AsString() + "'" : DumpJson(*shader)));
       continue;
