@@ -36,6 +36,12 @@ const AdCredentials kReal{"a1b2c3d4e5", "realrewarded0001", "realinterstit001", 
 const AdCredentials kMissing{"", "unexpected_platform", "", "unexpected_platform"};
 
 TEST(ConfigCheckTest, TheShortCheckWarnsOfTestValuesAndSaysNothingOfRealUnits) {
+  const std::vector<Line> testValueLines = {
+      {I, "🔧 Configuration Check:"},
+      {W, "⚠️  Using test/default App Key. Replace with your real IronSource App Key."},
+      {W, "⚠️  Using test Rewarded Video Ad Unit ID"},
+      {W, "⚠️  Using test Interstitial Ad Unit ID"},
+      {W, "⚠️  Using test Banner Ad Unit ID"}};
   struct Case {
     const char* name;
     AdCredentials credentials;
@@ -44,18 +50,10 @@ TEST(ConfigCheckTest, TheShortCheckWarnsOfTestValuesAndSaysNothingOfRealUnits) {
   const Case cases[] = {
       {"test values",
        kTest,
-       {{I, "🔧 Configuration Check:"},
-        {W, "⚠️  Using test/default App Key. Replace with your real IronSource App Key."},
-        {W, "⚠️  Using test Rewarded Video Ad Unit ID"},
-        {W, "⚠️  Using test Interstitial Ad Unit ID"},
-        {W, "⚠️  Using test Banner Ad Unit ID"}}},
+       testValueLines},
       {"the second test values",
        kSecondTest,
-       {{I, "🔧 Configuration Check:"},
-        {W, "⚠️  Using test/default App Key. Replace with your real IronSource App Key."},
-        {W, "⚠️  Using test Rewarded Video Ad Unit ID"},
-        {W, "⚠️  Using test Interstitial Ad Unit ID"},
-        {W, "⚠️  Using test Banner Ad Unit ID"}}},
+       testValueLines},
       {"real values", kReal, {{I, "🔧 Configuration Check:"}, {I, "✅ App Key appears to be configured"}}},
       {"the key's placeholder",
        {"YOUR_IRONSOURCE_APP_KEY", kReal.rewardedVideoAdUnitId, kReal.interstitialAdUnitId, kReal.bannerAdUnitId},
