@@ -1,26 +1,23 @@
 #include "diagnostics/ad_credentials.h"
 
-#include <algorithm>
+#include <sstream>
 #include "ads/ad_config.h"
+#include "platform/core/settings.h"
 
 namespace game {
 namespace {
 
-// The mediation network's test credentials: the build's default first, then
-// a second set the network also hands out for development.
-struct TestPair {
-  std::string_view builtIn;
-  std::string_view second;
-};
-
-TestPair TestValues(Credential which) {
+// The settings that list a credential's test values, blank-separated: the
+// build's default first, then a second set the network also hands out for
+// development. Kept out of the code, as every credential is.
+const char* TestValuesSetting(Credential which) {
   switch (which) {
-    case Credential::AppKey: return {"3c7b9e21", "61f0a7b2"};
-    case Credential::RewardedVideo: return {"q8w2e4r6t1y3u5i7", "k7rewardedtest02"};
-    case Credential::Interstitial: return {"a9s8d7f6g5h4j3k2", "k7interstitest02"};
-    case Credential::Banner: return {"z1x2c3v4b5n6m7l8", "k7bannerunitte02"};
+    case Credential::AppKey: return "diagnostics.test_credentials.app_key";
+    case Credential::RewardedVideo: return "diagnostics.test_credentials.rewarded_video_ad_unit_id";
+    case Credential::Interstitial: return "diagnostics.test_credentials.interstitial_ad_unit_id";
+    case Credential::Banner: return "diagnostics.test_credentials.banner_ad_unit_id";
   }
-  return {};
+  return "";
 }
 
 }  // namespace
@@ -41,8 +38,13 @@ const std::string& ValueOf(const AdCredentials& c, Credential which) {
 }
 
 bool IsTestValue(Credential which, std::string_view value) {
-  const TestPair pair = TestValues(which);
-  return value == pair.builtIn || value == pair.second;
+  if (value.empty()) return false;
+  const std::string list = engine::Settings::GetString(TestValuesSetting(which));
+  std::istringstream words(list);
+  for (std::string word; words >> word;) {
+    if (word == value) return true;
+  }
+  return false;
 }
 
 }  // namespace game

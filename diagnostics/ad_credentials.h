@@ -22,7 +22,8 @@ inline constexpr std::array<Credential, 4> kCredentials = {Credential::AppKey, C
                                                            Credential::Interstitial, Credential::Banner};
 
 const std::string& ValueOf(const AdCredentials& credentials, Credential which);
-// The network's two test values of a credential: the built-in default and a second one.
+// Whether `value` is one of the network's test values of the credential, as
+// the settings "diagnostics.test_credentials.*" list them (none when unset).
 bool IsTestValue(Credential which, std::string_view value);
 
 }  // namespace game

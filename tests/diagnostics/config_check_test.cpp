@@ -35,7 +35,17 @@ const AdCredentials kSecondTest{"61f0a7b2", "k7rewardedtest02", "k7interstitest0
 const AdCredentials kReal{"a1b2c3d4e5", "realrewarded0001", "realinterstit001", "realbanner000001"};
 const AdCredentials kMissing{"", "unexpected_platform", "", "unexpected_platform"};
 
-TEST(ConfigCheckTest, TheShortCheckWarnsOfTestValuesAndSaysNothingOfRealUnits) {
+// The checks read the network's test values from the build's settings.
+class ConfigCheckTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    engine::Settings::Clear();
+    ASSERT_TRUE(engine::Settings::LoadFile(engine::ContentFolder::File("settings.json")));
+  }
+  void TearDown() override { engine::Settings::Clear(); }
+};
+
+TEST_F(ConfigCheckTest, TheShortCheckWarnsOfTestValuesAndSaysNothingOfRealUnits) {
   const std::vector<Line> testValueLines = {
       {I, "🔧 Configuration Check:"},
       {W, "⚠️  Using test/default App Key. Replace with your real IronSource App Key."},
@@ -48,12 +58,8 @@ TEST(ConfigCheckTest, TheShortCheckWarnsOfTestValuesAndSaysNothingOfRealUnits) {
     std::vector<Line> lines;
   };
   const Case cases[] = {
-      {"test values",
-       kTest,
-       testValueLines},
-      {"the second test values",
-       kSecondTest,
-       testValueLines},
+      {"test values", kTest, testValueLines},
+      {"the second test values", kSecondTest, testValueLines},
       {"real values", kReal, {{I, "🔧 Configuration Check:"}, {I, "✅ App Key appears to be configured"}}},
       {"the key's placeholder",
        {"YOUR_IRONSOURCE_APP_KEY", kReal.rewardedVideoAdUnitId, kReal.interstitialAdUnitId, kReal.bannerAdUnitId},
@@ -74,7 +80,7 @@ TEST(ConfigCheckTest, TheShortCheckWarnsOfTestValuesAndSaysNothingOfRealUnits) {
   }
 }
 
-TEST(ConfigCheckTest, TheFullCheckNamesEachUnitButNeverTheKeyAndEndsWithTheTips) {
+TEST_F(ConfigCheckTest, TheFullCheckNamesEachUnitButNeverTheKeyAndEndsWithTheTips) {
   const std::vector<Line> tail = {{I, "📱 Platform: Android"},
                                   {I, "=== End Configuration Check ==="},
                                   {I, "💡 TIPS:"},
@@ -129,12 +135,9 @@ TEST(ConfigCheckTest, TheFullCheckNamesEachUnitButNeverTheKeyAndEndsWithTheTips)
   }
 }
 
-TEST(ConfigCheckTest, TheBuildsSettingsHoldTheTestCredentialsSoAllFourWarningsAppear) {
-  engine::Settings::Clear();
-  ASSERT_TRUE(engine::Settings::LoadFile(engine::ContentFolder::File("settings.json")));
+TEST_F(ConfigCheckTest, TheBuildsSettingsHoldTheTestCredentialsSoAllFourWarningsAppear) {
   engine::LogCapture log;
   game::LogShortConfigCheck(AdCredentials::Current());
-  engine::Settings::Clear();
   EXPECT_EQ(Lines(log).size(), 5u);
   for (const Line& l : Lines(log)) {
     if (l.text != "🔧 Configuration Check:") {

@@ -37,6 +37,14 @@ class DiagnosticsTest : public ads_tests::AdsTest {
     Set(game::AdConfig::kRewardedSetting, "q8w2e4r6t1y3u5i7");
     Set(game::AdConfig::kInterstitialSetting, "a9s8d7f6g5h4j3k2");
     Set(game::AdConfig::kBannerSetting, "z1x2c3v4b5n6m7l8");
+    TestCredentialLists();
+  }
+  // The network's test values of each credential, as content/settings.json lists them.
+  static void TestCredentialLists() {
+    Set("diagnostics.test_credentials.app_key", "3c7b9e21 61f0a7b2");
+    Set("diagnostics.test_credentials.rewarded_video_ad_unit_id", "q8w2e4r6t1y3u5i7 k7rewardedtest02");
+    Set("diagnostics.test_credentials.interstitial_ad_unit_id", "a9s8d7f6g5h4j3k2 k7interstitest02");
+    Set("diagnostics.test_credentials.banner_ad_unit_id", "z1x2c3v4b5n6m7l8 k7bannerunitte02");
   }
 
   // The tools, beside whatever services the world already has; `reportFields`
