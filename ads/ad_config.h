@@ -18,5 +18,8 @@ inline constexpr const char* kAppKeySetting = "ad_config.app_key";
 inline constexpr const char* kRewardedSetting = "ad_config.rewarded_video_ad_unit_id";
 inline constexpr const char* kInterstitialSetting = "ad_config.interstitial_ad_unit_id";
 inline constexpr const char* kBannerSetting = "ad_config.banner_ad_unit_id";
+// The app key a configuration holds until a real one is put in; the manager
+// refuses to start with it.
+inline constexpr const char* kUnconfiguredAppKey = "YOUR_IRONSOURCE_APP_KEY";
 
 }  // namespace game::AdConfig

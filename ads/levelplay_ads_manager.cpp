@@ -18,8 +18,6 @@ std::string Resolve(const std::string& editorValue, const char* placeholder, std
 
 std::string ResolvedAppKey(const std::string& appKey) { return Resolve(appKey, "YOUR_APP_KEY", AdConfig::AppKey); }
 
-constexpr const char* kUnconfiguredAppKey = "YOUR_IRONSOURCE_APP_KEY";
-
 }  // namespace
 
 void LevelPlayAdsManager::Describe(TypeBuilder<LevelPlayAdsManager>& t) {
@@ -55,7 +53,7 @@ void LevelPlayAdsManager::Start() {
   LevelPlayLog::Info("Register initialization callbacks");
   RegisterStartHandlers();
   LevelPlayLog::Info("LevelPlay SDK initialization");
-  if (const std::string key = ResolvedAppKey(appKey); key.empty() || key == kUnconfiguredAppKey) {
+  if (const std::string key = ResolvedAppKey(appKey); key.empty() || key == AdConfig::kUnconfiguredAppKey) {
     LevelPlayLog::Error(
         "App Key is not configured! Please set your IronSource App Key in AdConfig or the inspector.");
     return;

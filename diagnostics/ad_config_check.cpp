@@ -1,5 +1,6 @@
 #include "diagnostics/ad_config_check.h"
 
+#include "ads/ad_config.h"
 #include "platform/engine/debug.h"
 
 namespace game {
@@ -21,8 +22,6 @@ Naming NamingOf(Credential which) {
   return {"", "", false};
 }
 
-constexpr std::string_view kAppKeyPlaceholder = "YOUR_IRONSOURCE_APP_KEY";
-
 bool IsUnset(std::string_view value) { return value.empty() || value == "unexpected_platform"; }
 
 void LogUnset(const Naming& n) { engine::Debug::LogError(std::string("❌ ") + n.full + " is not configured for this platform!"); }
@@ -38,7 +37,7 @@ void LogShortConfigCheck(const AdCredentials& c) {
     if (IsUnset(value)) {
       LogUnset(n);
     } else if (which == Credential::AppKey) {
-      if (IsTestValue(which, value) || value == kAppKeyPlaceholder)
+      if (IsTestValue(which, value) || value == std::string_view(AdConfig::kUnconfiguredAppKey))
         engine::Debug::LogWarning("⚠️  Using test/default App Key. Replace with your real IronSource App Key.");
       else
         engine::Debug::Log("✅ App Key appears to be configured");
@@ -55,7 +54,7 @@ void LogFullConfigCheck(const AdCredentials& c) {
     const Naming n = NamingOf(which);
     const std::string shown = n.logsValue ? value : std::string();
     // The manager refuses to start with the placeholder key, so it is not a configured one.
-    if (IsUnset(value) || (which == Credential::AppKey && value == kAppKeyPlaceholder)) {
+    if (IsUnset(value) || (which == Credential::AppKey && value == std::string_view(AdConfig::kUnconfiguredAppKey))) {
       LogUnset(n);
     } else if (IsTestValue(which, value)) {
       engine::Debug::LogWarning(std::string("⚠️  Using TEST ") + n.plain + ": " + shown);
